@@ -1,0 +1,17 @@
+#include "app/MyApp.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "frame/MyFrame.h"
+
+// main() lives in main.cpp, so that it can keep the command line away from the library.
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
+bool MyApp::OnInit() {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    MyFrame* frame = new MyFrame;
+    SetTopWindow(frame);
+    frame->Show(true);
+    return true;
+}

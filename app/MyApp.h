@@ -1,0 +1,23 @@
+#ifndef LETTERFALL_APP_MYAPP_H
+#define LETTERFALL_APP_MYAPP_H
+
+#include <wx/app.h>
+
+#include "game/Status.h"
+#include "game/WordField.h"
+
+// The application object; it holds the game state for the whole run.
+class MyApp : public wxApp {
+public:
+    static constexpr int kStartLevel = 20;
+
+    // Does not call wxApp::OnInit: the command line is never parsed.
+    bool OnInit() override;
+
+    Status m_status{kStartLevel};
+    WordList m_words;
+};
+
+wxDECLARE_APP(MyApp);
+
+#endif

@@ -1,0 +1,59 @@
+#include "frame/MyFrame.h"
+
+#include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include "app/MyApp.h"
+#include "canvas/MyCanvas.h"
+
+namespace {
+
+// A caption with the system menu, minimize and close boxes; no resize border
+// and no maximize box, so the size stays fixed. wxGTK leaves the close
+// function out of the window manager hints unless wxCLOSE_BOX is given.
+constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
+const wxPoint kFramePosition(10, 10);
+const wxSize kFrameSize(306, 392);
+
+bool ClientDrawingShows() {
+#ifdef __WXGTK__
+    return wxGetDisplayInfo().type != wxDisplayWayland;
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
+wxEND_EVENT_TABLE()
+
+MyFrame::MyFrame() {
+    Create(nullptr, wxID_ANY, wxString::FromUTF8("wxWidgetsスタート!!"), kFramePosition,
+           kFrameSize, kFrameStyle, wxASCII_STR(wxFrameNameStr));
+    // Decorations differ between window managers and compositors: size the
+    // frame by what it shows, so that the whole picture fits.
+    SetClientSize(MyCanvas::kSceneSize);
+    m_clientDrawingShows = ClientDrawingShows();
+    m_canvas = new MyCanvas(this);
+    m_timer = new wxTimer(this, kTimerId);
+    m_timer->Start(kTickMs, wxTIMER_CONTINUOUS);
+}
+
+MyFrame::~MyFrame() {
+    // The timer goes first, so that no tick reaches a canvas being deleted.
+    delete m_timer;
+    delete m_canvas;
+}
+
+void MyFrame::OnTimer(wxTimerEvent& WXUNUSED(event)) {
+    MyApp& app = wxGetApp();
+    SpawnWord(app.m_words, app.m_status);
+    if (m_clientDrawingShows) {
+        wxClientDC dc(this);
+        m_canvas->Draw(dc);
+    } else {
+        m_canvas->DrawAtNextPaint();
+    }
+}
