@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs a command against a real Wayland compositor: weston, drawing with its
+# pixman renderer into a window of a private X server (Xvfb), so that its
+# output can be photographed from the X root window. For the command,
+# WAYLAND_DISPLAY names weston's socket, GDK_BACKEND=wayland, and
+# WESTON_X_DISPLAY names the X server to photograph. Stops everything after.
+#   with-wayland.sh COMMAND [ARGS...]
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+
+run_weston() {
+    local runtime socket
+    runtime=$(mktemp -d)
+    chmod 0700 "$runtime"
+    socket="letterfall-test-$$"
+    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
+        --socket="$socket" --width=640 --height=480 --idle-time=0 \
+        >"$runtime/weston.log" 2>&1 &
+    local weston_pid=$!
+    for _ in $(seq 150); do
+        [ -S "$runtime/$socket" ] && break
+        sleep 0.1
+    done
+    if [ ! -S "$runtime/$socket" ]; then
+        echo "with-wayland: weston did not start" >&2
+        cat "$runtime/weston.log" >&2
+        kill "$weston_pid" 2>/dev/null
+        rm -rf "$runtime"
+        return 1
+    fi
+    local status
+    WESTON_X_DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+        GDK_BACKEND=wayland DISPLAY= "$@"
+    status=$?
+    kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null
+    rm -rf "$runtime"
+    return "$status"
+}
+
+if [ "${1:-}" = "--inside-x" ]; then
+    shift
+    run_weston "$@"
+    exit $?
+fi
+exec "$here/with-x11.sh" --no-wm "$0" --inside-x "$@"
