@@ -15,6 +15,8 @@ public:
     MyFrame();
     ~MyFrame() override;
 
+    MyCanvas* GetCanvas() const { return m_canvas; }
+
 private:
     void OnTimer(wxTimerEvent& event);
 

@@ -1,0 +1,25 @@
+# Installs the Debian packages given as arguments that are not installed yet,
+# and says which; does nothing when all of them are there. Sourced by the
+# scripts beside it.
+
+# To build the game, and fonts for its text: a Latin one, and a Japanese one
+# for the title's katakana.
+BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev fonts-dejavu-core fonts-ipafont-mincho)
+# To test it: GoogleTest, private X servers with a window manager, a Wayland
+# compositor, and tools to look at windows and screenshots.
+TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils wmctrl imagemagick)
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,200 @@
+// The scene pass drawn into a bitmap, checked pixel by pixel. Needs a display.
+#include <cstdlib>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/MyApp.h"
+#include "canvas/MyCanvas.h"
+#include "frame/MyFrame.h"
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 360;
+const wxColour kWhite(255, 255, 255);
+const wxColour kBlack(0, 0, 0);
+const wxColour kBand(255, 220, 255);
+const wxColour kRed(255, 0, 0);
+const wxColour kBlue(0, 0, 255);
+
+wxColour At(const wxImage& image, int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+int CountIn(const wxImage& image, const wxRect& area, const wxColour& colour) {
+    int count = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) count += At(image, x, y) == colour;
+    return count;
+}
+
+bool SameIn(const wxImage& a, const wxImage& b, const wxRect& area) {
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (At(a, x, y) != At(b, x, y)) return false;
+    return true;
+}
+
+// A white picture with only what draw() puts on it, to compare text against.
+wxImage Reference(const std::function<void(wxDC&)>& draw) {
+    wxBitmap bitmap(kWidth, kHeight);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+wxImage PanelReference(const char* level, const char* exp, const char* life, const char* next) {
+    return Reference([&](wxDC& dc) {
+        dc.SetTextForeground(kBlue);
+        dc.SetFont(wxFont(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                          wxString::FromUTF8("ＭＳ 明朝")));
+        dc.DrawText(level, 30, 315);
+        dc.DrawText(exp, 30, 335);
+        dc.DrawText(life, 170, 315);
+        dc.DrawText(next, 170, 335);
+    });
+}
+
+wxImage WordReference(const char* text, int x, int y) {
+    return Reference([&](wxDC& dc) { dc.DrawText(text, x, y); });
+}
+
+const wxRect kField(0, 0, kWidth, 279);
+const wxRect kPanel(0, 311, kWidth, kHeight - 311);
+const wxRect kLabelArea(75, 281, kWidth - 75, 28);
+
+// The game state reset to its start, and the real frame and canvas (never
+// shown, and with no event loop running, so no tick interferes).
+class SceneTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { frame = new MyFrame; }
+    static void TearDownTestSuite() {
+        delete frame;
+        frame = nullptr;
+    }
+
+    void SetUp() override {
+        std::srand(3);
+        app().m_status = Status(MyApp::kStartLevel);
+        app().m_words.clear();
+    }
+
+    static MyApp& app() { return wxGetApp(); }
+
+    // One scene pass onto a bitmap standing in for the screen.
+    static wxImage Pass() {
+        wxBitmap screen(kWidth, kHeight);
+        wxMemoryDC dc(screen);
+        frame->GetCanvas()->Draw(dc);
+        dc.SelectObject(wxNullBitmap);
+        return screen.ConvertToImage();
+    }
+
+    static MyFrame* frame;
+};
+
+MyFrame* SceneTest::frame = nullptr;
+
+TEST_F(SceneTest, EmptyFieldBandLabelAndStartPanel) {
+    const wxImage picture = Pass();
+    EXPECT_EQ(CountIn(picture, kField, kWhite), kField.GetWidth() * kField.GetHeight())
+        << "the field above the dead line is white";
+    // The lines run the whole width; their first pixel is antialiased.
+    for (int y : {280, 310}) {
+        EXPECT_EQ(CountIn(picture, wxRect(1, y, kWidth - 1, 1), kBlack), kWidth - 1)
+            << "line at y " << y;
+        EXPECT_EQ(CountIn(picture, wxRect(1, y - 2, kWidth - 2, 1), kBlack), 0) << "above y " << y;
+    }
+    EXPECT_EQ(At(picture, 5, 295), kBand);
+    EXPECT_EQ(At(picture, 295, 285), kBand);
+    EXPECT_GT(CountIn(picture, kLabelArea, kRed), 300) << "the red label lies over the band";
+    EXPECT_EQ(CountIn(picture, wxRect(0, 281, 70, 28), kRed), 0) << "the label starts at x 75";
+    EXPECT_GT(CountIn(picture, kPanel, kBlue), 100) << "the panel is blue";
+    EXPECT_TRUE(SameIn(picture, PanelReference("LEVEL:  20", "EXP  :   0", "LIFE :   3",
+                                               "NEXT :  40"),
+                       kPanel));
+    EXPECT_FALSE(SameIn(picture, PanelReference("LEVEL:  21", "EXP  :   0", "LIFE :   3",
+                                                "NEXT :  40"),
+                        kPanel))
+        << "the comparison sees a one-digit change";
+}
+
+TEST_F(SceneTest, TwoPassesWithoutWordsGiveTheSamePicture) {
+    const wxImage first = Pass();
+    const wxImage second = Pass();
+    EXPECT_TRUE(SameIn(first, second, wxRect(0, 0, kWidth, kHeight)));
+}
+
+TEST_F(SceneTest, PanelShowsWideValuesWhole) {
+    const struct {
+        long long exp;
+        int next;
+        const char* expText;
+        const char* nextText;
+    } cases[] = {
+        {10000, 7, "EXP  :10000", "NEXT :   7"},
+        {4294967296LL, 198, "EXP  :4294967296", "NEXT : 198"},
+    };
+    for (const auto& c : cases) {
+        app().m_status.m_exp = c.exp;
+        app().m_status.m_next = c.next;
+        EXPECT_TRUE(SameIn(Pass(), PanelReference("LEVEL:  20", c.expText, "LIFE :   3", c.nextText),
+                           kPanel))
+            << c.expText;
+    }
+}
+
+TEST_F(SceneTest, WordIsDrawnAtItsTruncatedPositionAfterItsStep) {
+    // Straight down 1 px: from (100.7, 99.5) to (100.7, 100.5), drawn at (100, 100).
+    app().m_words.emplace_back("W", 1.0, 100.7, 99.5, 3.14159265358979 / 2);
+    const wxImage picture = Pass();
+    EXPECT_TRUE(SameIn(picture, WordReference("W", 100, 100), kField));
+    EXPECT_FALSE(SameIn(picture, WordReference("W", 101, 100), kField)) << "not rounded up in x";
+    EXPECT_FALSE(SameIn(picture, WordReference("W", 100, 99), kField)) << "drawn after its step";
+}
+
+TEST_F(SceneTest, WordReachingTheDeadLineIsGoneAndCountedInTheSamePicture) {
+    // Measured in the pass's own font, so that the bottom edge lands on the line.
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    const int height = dc.GetTextExtent("K").GetHeight();
+    app().m_words.emplace_back("K", 1.0, 40.0, kDeadLine - height - 1.0, 3.14159265358979 / 2);
+    const wxImage picture = Pass();
+    EXPECT_TRUE(app().m_words.empty());
+    EXPECT_EQ(CountIn(picture, kField, kWhite), kField.GetWidth() * kField.GetHeight());
+    EXPECT_TRUE(SameIn(picture, PanelReference("LEVEL:  20", "EXP  :   1", "LIFE :   3",
+                                               "NEXT :  39"),
+                       kPanel));
+}
+
+TEST_F(SceneTest, FirstTickDrawsItsNewWordBelowTheTopRow) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::srand(seed);
+        app().m_words.clear();
+        SpawnWord(app().m_words, app().m_status);
+        const wxImage picture = Pass();
+        EXPECT_EQ(CountIn(picture, wxRect(0, 0, kWidth, 1), kWhite), kWidth) << "seed " << seed;
+        EXPECT_LT(CountIn(picture, kField, kWhite), kField.GetWidth() * kField.GetHeight())
+            << "the letter is drawn; seed " << seed;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Creates the game's own application object, without its OnInit.
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) return 1;
+    const int status = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return status;
+}

@@ -1,0 +1,61 @@
+# Helpers for looking at screenshots of the game's picture (ImageMagick).
+# Sourced by the real-window tests; a picture is 300 x 360, as the game draws it.
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+check() {  # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# pixel FILE X Y -> "R,G,B"
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# count FILE WxH+X+Y COLOUR -> number of pixels of exactly that colour in the area
+count() {
+    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# differing FILE1 FILE2 WxH+X+Y -> number of pixels that differ in the area
+differing() {
+    local a b
+    a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+    convert "$1" -crop "$3" +repage "$a"
+    convert "$2" -crop "$3" +repage "$b"
+    compare -metric AE "$a" "$b" null: 2>&1 | cut -d' ' -f1
+    rm -f "$a" "$b"
+}
+
+FIELD=300x279+0+0
+PANEL=300x49+0+311
+LABEL=225x28+75+281
+
+# check_start_picture FILE: band, lines, label and the panel where they belong.
+check_picture_layout() {
+    local shot=$1
+    check "band colour at (5,295)" test "$(pixel "$shot" 5 295)" = "255,220,255"
+    check "band colour at (295,285)" test "$(pixel "$shot" 295 285)" = "255,220,255"
+    check "dead line at y 280" test "$(count "$shot" 298x1+1+280 black)" -eq 298
+    check "band's lower edge at y 310" test "$(count "$shot" 298x1+1+310 black)" -eq 298
+    check "white below the panel's rows" test "$(pixel "$shot" 299 359)" = "255,255,255"
+    check "red label over the band" test "$(count "$shot" "$LABEL" 'rgb(255,0,0)')" -gt 300
+    check "blue panel" test "$(count "$shot" "$PANEL" 'rgb(0,0,255)')" -gt 100
+}
+
+# wait_until DEADLINE_SECONDS COMMAND...: polls the command until it succeeds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}

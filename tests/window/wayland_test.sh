@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program under a real Wayland compositor (run inside
+# with-wayland.sh): the whole picture on screen, and the letters moving.
+# Screenshots are of the X screen that weston draws into.
+#   wayland_test.sh PATH_TO_LETTERFALL
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/picture.sh"
+exe=$1
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+"$exe" >"$work/out" 2>"$work/err" &
+pid=$!
+
+screen() { DISPLAY=$WESTON_X_DISPLAY import -window root "$1" 2>/dev/null; }
+# The picture is found by its band: the pink inside the band's outline is
+# 298 x 28 at (1, 281) of the picture.
+find_picture() {
+    screen "$work/screen.png" || return 1
+    local box
+    box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null) || return 1
+    read -r band_w band_h band_x band_y <<<"$box"
+    [ "$band_w" = 298 ] && [ "$band_h" = 28 ]
+}
+if ! wait_until 10 find_picture; then
+    fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
+    cat "$work/err" >&2
+    exit 1
+fi
+origin_x=$((${band_x#+} - 1))
+origin_y=$((${band_y#+} - 281))
+picture="300x360+$origin_x+$origin_y"
+shoot() { screen "$work/screen.png" && convert "$work/screen.png" -crop "$picture" +repage "$1"; }
+
+size=$(DISPLAY=$WESTON_X_DISPLAY xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+read -r screen_w screen_h <<<"$size"
+check "the whole picture is on screen" test "$origin_x" -ge 0 -a "$origin_y" -ge 0 \
+    -a $((origin_x + 300)) -le "$screen_w" -a $((origin_y + 360)) -le "$screen_h"
+
+letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
+check "letters appear on the field" wait_until 5 letters_on_field
+check_picture_layout "$work/first.png"
+letters_moved() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$FIELD")" -gt 0 ]; }
+check "letters move" wait_until 5 letters_moved
+panel_changed() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$PANEL")" -gt 0 ]; }
+check "the panel counts letters reaching the dead line" wait_until 10 panel_changed
+check "still running" kill -0 "$pid"
+check "nothing on stderr" test ! -s "$work/err"
+[ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
