@@ -50,12 +50,14 @@ check_picture_layout() {
     check "blue panel" test "$(count "$shot" "$PANEL" 'rgb(0,0,255)')" -gt 100
 }
 
-# wait_until DEADLINE_SECONDS COMMAND...: polls the command until it succeeds.
+# wait_until SECONDS COMMAND...: polls the command until it succeeds, for at
+# most that many seconds (fractions allowed).
 wait_until() {
-    local deadline=$((SECONDS + $1))
+    local deadline
+    deadline=$(($(date +%s%3N) + $(awk -v s="$1" 'BEGIN { print int(s * 1000) }')))
     shift
     until "$@"; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
+        [ "$(date +%s%3N)" -ge "$deadline" ] && return 1
         sleep 0.05
     done
 }

@@ -24,7 +24,7 @@ find_picture() {
     read -r band_w band_h band_x band_y <<<"$box"
     [ "$band_w" = 298 ] && [ "$band_h" = 28 ]
 }
-if ! wait_until 10 find_picture; then
+if ! wait_until 30 find_picture; then
     fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
     cat "$work/err" >&2
     exit 1

@@ -16,9 +16,12 @@ pid=$!
 
 frame_window() { wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }'; }
 has_window() { win=$(frame_window) && [ -n "$win" ]; }
-if ! wait_until 10 has_window; then
+# A cold first start (font and theme caches) can take a while.
+if ! wait_until 30 has_window 2>/dev/null; then
     fail "no window appeared"
-    cat "$work/err" >&2
+    ps -o pid,stat,etime,cmd -p "$pid" >&2
+    xwininfo -root -tree >&2
+    sed 's/^/  stderr: /' "$work/err" >&2
     exit 1
 fi
 
@@ -41,7 +44,7 @@ check "the panel counts letters reaching the dead line" wait_until 10 panel_chan
 
 wmctrl -i -c "$win"
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-check "closing the window ends the program" wait_until 5 ended
+check "closing the window ends the program within a second" wait_until 1 ended
 wait "$pid"
 check "exit status 0" test $? -eq 0
 check "nothing on stderr" test ! -s "$work/err"
