@@ -10,6 +10,7 @@
 #include "app/MyApp.h"
 #include "canvas/MyCanvas.h"
 #include "frame/MyFrame.h"
+#include "tests/support/PanelText.h"
 
 namespace {
 
@@ -52,13 +53,10 @@ wxImage Reference(const std::function<void(wxDC&)>& draw) {
 
 wxImage PanelReference(const char* level, const char* exp, const char* life, const char* next) {
     return Reference([&](wxDC& dc) {
-        dc.SetTextForeground(kBlue);
-        dc.SetFont(wxFont(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                          wxString::FromUTF8("ＭＳ 明朝")));
-        dc.DrawText(level, 30, 315);
-        dc.DrawText(exp, 30, 335);
-        dc.DrawText(life, 170, 315);
-        dc.DrawText(next, 170, 335);
+        panel::DrawCell(dc, panel::kLevelCell, level);
+        panel::DrawCell(dc, panel::kExpCell, exp);
+        panel::DrawCell(dc, panel::kLifeCell, life);
+        panel::DrawCell(dc, panel::kNextCell, next);
     });
 }
 
@@ -67,7 +65,7 @@ wxImage WordReference(const char* text, int x, int y) {
 }
 
 const wxRect kField(0, 0, kWidth, 279);
-const wxRect kPanel(0, 311, kWidth, kHeight - 311);
+const wxRect kPanel = panel::kArea;
 const wxRect kLabelArea(75, 281, kWidth - 75, 28);
 
 // The game state reset to its start, and the real frame and canvas (never

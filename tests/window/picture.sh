@@ -61,3 +61,13 @@ wait_until() {
         sleep 0.05
     done
 }
+
+now_ms() { date +%s%3N; }
+
+# read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.
+read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
+
+# exp_rate EXP1 MS1 EXP2 MS2 -> EXP per second between two readings
+exp_rate() { awk -v a="$1" -v t="$2" -v b="$3" -v u="$4" 'BEGIN { printf "%.1f", (b - a) * 1000 / (u - t) }'; }
+# at_least X Y: X >= Y, for decimals
+at_least() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x >= y) }'; }

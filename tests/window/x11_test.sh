@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The real program in a real X11 session (run inside with-x11.sh): its window,
-# its picture on screen, the letters moving, and a clean end when the window
-# manager closes it.
-#   x11_test.sh PATH_TO_LETTERFALL
+# its picture on screen as it changes, ticking on while minimized or flooded
+# with repaints, and a clean end when the window manager closes it.
+#   x11_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
+READ_PANEL=$2
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Arguments, including bytes that are not UTF-8, must change nothing.
-"$exe" --help -x --display=:99 $'\xff\xfe' garbage >"$work/out" 2>"$work/err" &
+started=$(now_ms)
+"$exe" >"$work/out" 2>"$work/err" &
 pid=$!
 
 frame_window() { wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }'; }
@@ -30,17 +31,58 @@ geometry=$(xwininfo -id "$win")
 check "client area is 300 x 360" \
     test "$(awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")" = 300x360
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-check "minimum size 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
-check "maximum size 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
+check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
+check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
 
 shoot() { import -window "$win" "$1" 2>/dev/null; }
-letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
-check "letters appear on the field" wait_until 5 letters_on_field
+# read_now: a screenshot's panel into $reading, and when it was taken into $reading_ms.
+read_now() {
+    reading_ms=$(now_ms)
+    shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
+}
+exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
+
+check "a first picture" wait_until 10 read_now
+check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
+cp "$work/now.png" "$work/first.png"
 check_picture_layout "$work/first.png"
+letters_on_field() { shoot "$work/later.png" && [ "$(count "$work/later.png" "$FIELD" white)" -lt 83700 ]; }
+check "letters appear on the field" wait_until 5 letters_on_field
+cp "$work/later.png" "$work/first.png"
 letters_moved() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$FIELD")" -gt 0 ]; }
 check "letters move" wait_until 5 letters_moved
 panel_changed() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$PANEL")" -gt 0 ]; }
 check "the panel counts letters reaching the dead line" wait_until 10 panel_changed
+level_21() { read_now && [ "${reading%% *}" -ge 21 ]; }
+check "LEVEL reaches 21 within 15 s of start" wait_until $(((started + 15000 - $(now_ms)) / 1000)) level_21
+echo "  at $(((reading_ms - started)))ms: $reading"
+
+# Minimized, the game goes on at about the rate it had while visible.
+exp_now; exp_a=$exp; ms_a=$reading_ms
+sleep 3
+exp_now; exp_b=$exp; ms_b=$reading_ms
+visible_rate=$(exp_rate "$exp_a" "$ms_a" "$exp_b" "$ms_b")
+xdotool windowminimize "$win"
+iconic() { xprop -id "$win" WM_STATE | grep -q 'window state: Iconic'; }
+check "minimized" wait_until 5 iconic
+sleep 3
+wmctrl -i -a "$win"
+normal() { xprop -id "$win" WM_STATE | grep -q 'window state: Normal'; }
+check "restored" wait_until 5 normal
+wait_until 5 exp_now
+minimized_rate=$(exp_rate "$exp_b" "$ms_b" "$exp" "$reading_ms")
+echo "  EXP per second: visible $visible_rate, across the minimized span $minimized_rate"
+check "ticks go on while minimized" at_least "$minimized_rate" "$(awk -v r="$visible_rate" 'BEGIN { print r / 2 }')"
+
+# A storm of expose events: repaints advance the words too, and never stall the ticks.
+exp_b=$exp; ms_b=$reading_ms
+storm_end=$(($(now_ms) + 3000)); storms=0
+while [ "$(now_ms)" -lt "$storm_end" ] && xrefresh; do storms=$((storms + 1)); done
+check "alive after $storms whole-screen exposes" kill -0 "$pid"
+wait_until 5 exp_now
+storm_rate=$(exp_rate "$exp_b" "$ms_b" "$exp" "$reading_ms")
+echo "  EXP per second during the storm: $storm_rate"
+check "ticks go on through the storm" at_least "$storm_rate" "$(awk -v r="$visible_rate" 'BEGIN { print r / 2 }')"
 
 wmctrl -i -c "$win"
 ended() { ! kill -0 "$pid" 2>/dev/null; }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The real program against bad input and a bad environment (run inside
+# with-x11.sh): any command line changes nothing and prints nothing; without
+# a display it says so in one line and fails; when its display server goes
+# away it ends instead of hanging.
+#   environment_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/picture.sh"
+exe=$1
+READ_PANEL=$2
+work=$(mktemp -d)
+trap 'kill "${pid:-}" "${x_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+
+# start_with ARGS...: the game with these arguments; sets pid and win.
+start_with() {
+    "$exe" "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+    has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
+    wait_until 30 has_window 2>/dev/null
+}
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+# bash reports death by signal N as status 128 + N.
+not_signalled() { [ "$1" -le 128 ] || [ "$1" -gt $((128 + 64)) ]; }
+
+check_command_line() {
+    local name=$1
+    shift
+    if ! start_with "$@"; then
+        fail "$name: no window"
+        kill "$pid" 2>/dev/null
+        return
+    fi
+    read_now() { import -window "$win" "$work/now.png" 2>/dev/null && reading=$(read_panel "$work/now.png"); }
+    wait_until 10 read_now
+    check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
+    check "$name: same title" test "$(xprop -id "$win" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+    check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
+    wmctrl -i -c "$win"
+    wait_until 5 ended
+    wait "$pid"
+    check "$name: ends with status 0" test $? -eq 0
+    check "$name: prints nothing" test ! -s "$work/err" -a ! -s "$work/out"
+    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+}
+
+check_command_line "garbage" foo bar -- 'baz qux' -
+check_command_line "--help" --help
+check_command_line "library options" --display=:999 --g-fatal-warnings --gtk-module=none --sync --verbose
+check_command_line "bytes that are not UTF-8" $'\xff\xfe' $'caf\xe9' $'\xc3'
+mapfile -t many < <(seq 10000)
+check_command_line "ten thousand arguments" "${many[@]}"
+
+# No display at all: one line that says so, a failure status, no crash.
+env -u DISPLAY -u WAYLAND_DISPLAY "$exe" >"$work/out" 2>"$work/err"
+status=$?
+check "no display: fails" test "$status" -ne 0
+check "no display: not by a signal (status $status)" not_signalled "$status"
+check "no display: one line on stderr" test "$(wc -l <"$work/err")" -eq 1
+check "no display: the line names the display" grep -qi display "$work/err"
+check "no display: nothing on stdout" test ! -s "$work/out"
+sed 's/^/  stderr: /' "$work/err"
+
+# The display server goes away under it.
+exec 3> >(cat >"$work/display")
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+x_pid=$!
+exec 3>&-
+wait_until 10 test -s "$work/display"
+DISPLAY=":$(tr -d '\n' <"$work/display")" "$exe" >"$work/out" 2>"$work/err" &
+pid=$!
+sleep 1
+check "display gone: running before" kill -0 "$pid"
+kill "$x_pid"
+check "display gone: ends within 5 s" wait_until 5 ended
+wait "$pid"
+status=$?
+check "display gone: not by a signal (status $status)" not_signalled "$status"
+sed 's/^/  stderr: /' "$work/err"
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]

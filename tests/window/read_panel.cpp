@@ -1,0 +1,99 @@
+// Reads the status panel off a screenshot of the game and prints
+// "LEVEL EXP LIFE NEXT". It draws candidate texts in the panel's font and
+// compares them with the screenshot's pixels; the level rule narrows the
+// candidates, since the level fixes which EXP values are possible.
+//   read_panel SHOT.png X Y [MIN_EXP]
+// (X, Y): where the 300 x 360 picture starts in the screenshot. MIN_EXP, for
+// level 99 only: where to start looking for EXP. Needs a display, the same
+// kind as the screenshot's, so that text is drawn with the same settings.
+// Exits 1, printing "unreadable", when no candidate matches.
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "game/Status.h"
+#include "tests/support/PanelText.h"
+
+namespace {
+
+class CellReader {
+public:
+    explicit CellReader(const wxImage& picture) : m_picture(picture) {}
+
+    bool Shows(const wxRect& cell, const wxString& text) {
+        wxBitmap bitmap(m_picture.GetWidth(), m_picture.GetHeight());
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        panel::DrawCell(dc, cell, text);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage drawn = bitmap.ConvertToImage().GetSubImage(cell);
+        const wxImage seen = m_picture.GetSubImage(cell);
+        const size_t bytes = size_t(cell.GetWidth()) * cell.GetHeight() * 3;
+        return std::equal(drawn.GetData(), drawn.GetData() + bytes, seen.GetData());
+    }
+
+private:
+    wxImage m_picture;
+};
+
+struct Reading {
+    int level, life, next;
+    long long exp;
+};
+
+std::optional<Reading> Read(CellReader& reader, long long minExp) {
+    Reading r{};
+    for (r.level = 1; r.level <= Status::kMaxLevel; ++r.level)
+        if (reader.Shows(panel::kLevelCell, panel::Level(r.level))) break;
+    if (r.level > Status::kMaxLevel) return std::nullopt;
+    for (r.life = 0; r.life <= 9; ++r.life)
+        if (reader.Shows(panel::kLifeCell, panel::Life(r.life))) break;
+    if (r.life > 9) return std::nullopt;
+
+    // Walk the level rule from the start up to the level shown.
+    Status status(20);
+    while (status.m_level < r.level || (r.level == Status::kMaxLevel && status.m_exp < minExp))
+        status.AddExp(1);
+    const long long last = r.level < Status::kMaxLevel ? LLONG_MAX : status.m_exp + 50000;
+    for (; status.m_level == r.level && status.m_exp <= last; status.AddExp(1)) {
+        if (reader.Shows(panel::kExpCell, panel::Exp(status.m_exp)) &&
+            reader.Shows(panel::kNextCell, panel::Next(status.m_next))) {
+            r.exp = status.m_exp;
+            r.next = status.m_next;
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s SHOT.png X Y [MIN_EXP]\n", argv[0]);
+        return 2;
+    }
+    wxApp::SetInstance(new wxApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) return 2;
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage shot;
+    if (!shot.LoadFile(wxString::FromUTF8(argv[1]), wxBITMAP_TYPE_PNG)) return 2;
+    const wxRect where(std::atoi(argv[2]), std::atoi(argv[3]), 300, 360);
+    if (!wxRect(shot.GetSize()).Contains(where)) return 2;
+    CellReader reader(shot.GetSubImage(where));
+    const auto reading = Read(reader, argc > 4 ? std::atoll(argv[4]) : 0);
+    if (reading)
+        std::printf("%d %lld %d %d\n", reading->level, reading->exp, reading->life, reading->next);
+    else
+        std::printf("unreadable\n");
+    wxEntryCleanup();
+    return reading ? 0 : 1;
+}
