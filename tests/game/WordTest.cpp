@@ -1,5 +1,6 @@
 #include "game/Word.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -98,9 +99,10 @@ TEST(WordTest, BounceDoesNotMoveTheWordBack) {
 }
 
 TEST(WordTest, EveryStartAngleFallsToTheDeadLineWithinBoundedSteps) {
-    // The slowest word (speed 2.4) at the flattest angle sinks at least
-    // 2.4 * sin(0.2) px a step, bouncing or not.
-    const int bound = static_cast<int>(280 / (2.4 * std::sin(0.2))) + 1;
+    // The slowest word (speed 2.4) at the flattest angle, 0.2 or 2.9
+    // mirrored, still sinks this much a step, bouncing or not.
+    const double slowestSink = 2.4 * std::min(std::sin(0.2), std::sin(kMirror - 2.9));
+    const int bound = static_cast<int>(std::ceil(280 / slowestSink)) + 1;
     for (int i = 2; i < 30; ++i) {
         for (double x : {0.0, 140.0, 279.0}) {
             Word word("M", 2.4, x, 0.0, i * 0.1);
