@@ -10,8 +10,6 @@ class MyFrame;
 // Fills the frame's client area and puts the game's picture on the screen.
 class MyCanvas : public wxWindow {
 public:
-    static const wxSize kSceneSize;
-
     explicit MyCanvas(MyFrame* parent);
 
     // One scene pass: advances every word one step, composes the whole

@@ -5,6 +5,7 @@
 
 #include "app/MyApp.h"
 #include "canvas/MyCanvas.h"
+#include "canvas/Scene.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ MyFrame::MyFrame() {
            kFrameSize, kFrameStyle, wxASCII_STR(wxFrameNameStr));
     // Decorations differ between window managers and compositors: size the
     // frame by what it shows, so that the whole picture fits.
-    SetClientSize(MyCanvas::kSceneSize);
+    SetClientSize(scene::kSize);
     m_clientDrawingShows = ClientDrawingShows();
     m_canvas = new MyCanvas(this);
     m_timer = new wxTimer(this, kTimerId);
