@@ -8,6 +8,8 @@ BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev fonts-dejavu-core fonts-ipafont-m
 # To test it: GoogleTest, private X servers with a window manager, a Wayland
 # compositor, and tools to look at windows and screenshots.
 TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick)
+# To measure it: Google Benchmark, and valgrind for instruction counts.
+BENCH_PACKAGES=(libbenchmark-dev valgrind)
 
 ensure_packages() {
     local missing=() package

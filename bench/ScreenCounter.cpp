@@ -1,0 +1,76 @@
+// Preloaded into a program under measurement (LD_PRELOAD): counts the DCs it
+// creates, which tells how many scene passes ran and how many pictures were
+// copied to the screen, and when the first copy happened. The counts live in
+// a file named by SCREEN_COUNTER_FILE, mapped shared, so that a script can
+// read them while the program runs:
+//   six unsigned 64-bit numbers: memory DCs, client DCs, paint DCs,
+//   wall-clock nanoseconds of the first client or paint DC, 0, 0.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+struct Counts {
+    std::uint64_t memory, client, paint, firstScreenNs, unused[2];
+};
+
+Counts* Shared() {
+    static Counts* counts = [] {
+        static Counts local{};
+        const char* path = std::getenv("SCREEN_COUNTER_FILE");
+        if (!path) return &local;
+        const int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ftruncate(fd, sizeof(Counts)) != 0) return &local;
+        void* map = mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        close(fd);
+        return map == MAP_FAILED ? &local : static_cast<Counts*>(map);
+    }();
+    return counts;
+}
+
+void ScreenCopy(std::uint64_t Counts::*which) {
+    Counts* counts = Shared();
+    if (counts->firstScreenNs == 0) {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        counts->firstScreenNs = std::uint64_t(now.tv_sec) * 1000000000u + now.tv_nsec;
+    }
+    ++(counts->*which);
+}
+
+template <typename Fn>
+Fn Next(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The constructors, by their mangled names: wxMemoryDC(), wxClientDC(wxWindow*)
+// and wxPaintDC(wxWindow*). Each counts, then runs the library's own.
+extern "C" {
+
+void _ZN10wxMemoryDCC1Ev(void* self) {
+    static auto real = Next<void (*)(void*)>("_ZN10wxMemoryDCC1Ev");
+    ++Shared()->memory;
+    real(self);
+}
+
+void _ZN10wxClientDCC1EP8wxWindow(void* self, void* window) {
+    static auto real = Next<void (*)(void*, void*)>("_ZN10wxClientDCC1EP8wxWindow");
+    ScreenCopy(&Counts::client);
+    real(self, window);
+}
+
+void _ZN9wxPaintDCC1EP8wxWindow(void* self, void* window) {
+    static auto real = Next<void (*)(void*, void*)>("_ZN9wxPaintDCC1EP8wxWindow");
+    ScreenCopy(&Counts::paint);
+    real(self, window);
+}
+
+}  // extern "C"
