@@ -1,10 +1,10 @@
-// Preloaded into a program under measurement (LD_PRELOAD): counts the DCs it
-// creates, which tells how many scene passes ran and how many pictures were
-// copied to the screen, and when the first copy happened. The counts live in
-// a file named by SCREEN_COUNTER_FILE, mapped shared, so that a script can
-// read them while the program runs:
+// Preloaded into a program under measurement (LD_PRELOAD): counts its timer
+// events and the DCs it creates, which tells how many ticks and scene passes
+// ran, how many pictures were copied to the screen, and when the first copy
+// happened. The counts live in a file named by SCREEN_COUNTER_FILE, mapped
+// shared, so that a script can read them while the program runs:
 //   six unsigned 64-bit numbers: memory DCs, client DCs, paint DCs,
-//   wall-clock nanoseconds of the first client or paint DC, 0, 0.
+//   wall-clock nanoseconds of the first client or paint DC, timer events, 0.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -17,7 +17,7 @@
 namespace {
 
 struct Counts {
-    std::uint64_t memory, client, paint, firstScreenNs, unused[2];
+    std::uint64_t memory, client, paint, firstScreenNs, ticks, unused;
 };
 
 Counts* Shared() {
@@ -51,9 +51,16 @@ Fn Next(const char* name) {
 
 }  // namespace
 
-// The constructors, by their mangled names: wxMemoryDC(), wxClientDC(wxWindow*)
-// and wxPaintDC(wxWindow*). Each counts, then runs the library's own.
+// By their mangled names: wxTimerImpl::SendEvent(), which delivers every timer
+// event, and the constructors wxMemoryDC(), wxClientDC(wxWindow*) and
+// wxPaintDC(wxWindow*). Each counts, then runs the library's own.
 extern "C" {
+
+void _ZN11wxTimerImpl9SendEventEv(void* self) {
+    static auto real = Next<void (*)(void*)>("_ZN11wxTimerImpl9SendEventEv");
+    ++Shared()->ticks;
+    real(self);
+}
 
 void _ZN10wxMemoryDCC1Ev(void* self) {
     static auto real = Next<void (*)(void*)>("_ZN10wxMemoryDCC1Ev");

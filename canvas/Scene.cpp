@@ -1,9 +1,12 @@
 #include "canvas/Scene.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <wx/brush.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 namespace scene {
 namespace {
@@ -21,6 +24,37 @@ constexpr int kPanelPoints = 15;
 // Where the fonts lack this face, the library substitutes its own choice.
 const wchar_t kPanelFace[] = L"ＭＳ 明朝";
 
+// Draws text with its top-left corner at (x, y). Where the DC draws through a
+// graphics context (wxGTK 3 draws every DC through cairo), the text goes
+// straight to it: wxDC::DrawText would lay the text out a second time only to
+// track the DC's bounding box, which nothing here reads.
+void DrawTextAt(wxDC& dc, const wxString& text, int x, int y) {
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+        gc->DrawText(text, x, y);
+    else
+        dc.DrawText(text, x, y);
+}
+
+// The sizes of the texts measured so far in one pass. The field holds at
+// most 26 different letters, so a short list searched in order is enough.
+class ExtentCache {
+public:
+    explicit ExtentCache(const wxDC& dc) : m_dc(dc) {}
+
+    TextExtent Get(const wxString& text) {
+        for (const auto& [known, size] : m_sizes)
+            if (known == text) return size;
+        TextExtent size;
+        m_dc.GetTextExtent(text, &size.width, &size.height);
+        m_sizes.emplace_back(text, size);
+        return size;
+    }
+
+private:
+    const wxDC& m_dc;
+    std::vector<std::pair<wxString, TextExtent>> m_sizes;
+};
+
 }  // namespace
 
 void DrawBand(wxDC& dc) {
@@ -31,20 +65,17 @@ void DrawBand(wxDC& dc) {
 }
 
 void DrawWords(wxDC& dc, WordList& words, Status& status) {
+    // Each different text is measured once a pass, on the DC it is drawn on.
+    ExtentCache extents(dc);
     PassWords(
-        words, status,
-        [&dc](const wxString& text) {
-            TextExtent size;
-            dc.GetTextExtent(text, &size.width, &size.height);
-            return size;
-        },
-        [&dc](const wxString& text, int x, int y) { dc.DrawText(text, x, y); });
+        words, status, [&extents](const wxString& text) { return extents.Get(text); },
+        [&dc](const wxString& text, int x, int y) { DrawTextAt(dc, text, x, y); });
 }
 
 void DrawLabel(wxDC& dc) {
     dc.SetTextForeground(kLabelColour);
     dc.SetFont(wxFont(kLabelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    dc.DrawText("DEAD LINE", kLabelPosition);
+    DrawTextAt(dc, "DEAD LINE", kLabelPosition.x, kLabelPosition.y);
 }
 
 void DrawPanel(wxDC& dc, const Status& status) {
@@ -65,7 +96,7 @@ void DrawPanel(wxDC& dc, const Status& status) {
         // Room for a five-letter label, the colon, any 64-bit value and the terminator.
         char text[32];
         std::snprintf(text, sizeof text, row.format, row.value);
-        dc.DrawText(text, row.position);
+        DrawTextAt(dc, text, row.position.x, row.position.y);
     }
 }
 

@@ -24,6 +24,16 @@ bool ClientDrawingShows() {
 #endif
 }
 
+// A DC on a window takes the window's font and colours; for a window that
+// has none of its own, wxGTK asks the GTK theme for them on every DC, that is
+// on every tick. The window keeps the theme's, read once, as its own instead.
+void KeepThemeAttributes(wxWindow& window) {
+    const wxVisualAttributes theme = window.GetDefaultAttributes();
+    window.SetOwnFont(theme.font);
+    window.SetOwnForegroundColour(theme.colFg);
+    if (!window.UseBgCol()) window.SetOwnBackgroundColour(theme.colBg);
+}
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
@@ -38,6 +48,8 @@ MyFrame::MyFrame() {
     SetClientSize(scene::kSize);
     m_clientDrawingShows = ClientDrawingShows();
     m_canvas = new MyCanvas(this);
+    KeepThemeAttributes(*this);
+    KeepThemeAttributes(*m_canvas);
     m_timer = new wxTimer(this, kTimerId);
     m_timer->Start(kTickMs, wxTIMER_CONTINUOUS);
 }
