@@ -121,12 +121,13 @@ int main(int argc, char** argv) {
         g_frame->Show();
         const wxLongLong until = wxGetLocalTimeMillis() + 500;
         while (wxGetLocalTimeMillis() < until) {
-            while (loop.Pending()) loop.Dispatch();
-            wxMilliSleep(5);
+            if (loop.Pending())
+                loop.Dispatch();
+            else
+                wxMilliSleep(5);
         }
         benchmark::RunSpecifiedBenchmarks();
         g_frame->Destroy();
-        while (loop.Pending()) loop.Dispatch();
     }
     benchmark::Shutdown();
     wxEntryCleanup();

@@ -7,9 +7,11 @@
 BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev fonts-dejavu-core fonts-ipafont-mincho)
 # To test it: GoogleTest, private X servers with a window manager, a Wayland
 # compositor, and tools to look at windows and screenshots.
-TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream)
 # To measure it: Google Benchmark, and valgrind for instruction counts.
 BENCH_PACKAGES=(libbenchmark-dev valgrind)
+# To build and try the Debian package: dpkg-shlibdeps, and a clean root to install it in.
+PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 
 ensure_packages() {
     local missing=() package
