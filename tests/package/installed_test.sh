@@ -16,7 +16,7 @@ chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" 
 pid=$!
 has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
 if check "its window appears" wait_until 30 has_window 2>/dev/null; then
-    check "with its title" test "$(xprop -id "$win" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+    check "with its title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
     import -window "$win" "$work/shot.png" 2>/dev/null
     check "and the band in its picture" test "$(pixel "$work/shot.png" 5 295)" = "255,220,255"
     wmctrl -i -c "$win"

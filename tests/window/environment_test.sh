@@ -34,7 +34,7 @@ check_command_line() {
     read_now() { import -window "$win" "$work/now.png" 2>/dev/null && reading=$(read_panel "$work/now.png"); }
     wait_until 10 read_now
     check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
-    check "$name: same title" test "$(xprop -id "$win" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+    check "$name: same title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
     check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
     wmctrl -i -c "$win"
     wait_until 5 ended

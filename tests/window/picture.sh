@@ -71,3 +71,7 @@ read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
 exp_rate() { awk -v a="$1" -v t="$2" -v b="$3" -v u="$4" 'BEGIN { printf "%.1f", (b - a) * 1000 / (u - t) }'; }
 # at_least X Y: X >= Y, for decimals
 at_least() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x >= y) }'; }
+
+# title_of WINDOW -> its _NET_WM_NAME as xprop prints it, in UTF-8 whatever
+# the locale (in the C locale xprop prints non-ASCII bytes as octal escapes).
+title_of() { LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME; }

@@ -26,7 +26,7 @@ if ! wait_until 30 has_window 2>/dev/null; then
     exit 1
 fi
 
-check "title" test "$(xprop -id "$win" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+check "title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
 geometry=$(xwininfo -id "$win")
 check "client area is 300 x 360" \
     test "$(awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")" = 300x360
