@@ -57,6 +57,17 @@ void BM_ScenePass(benchmark::State& state) {
 }
 BENCHMARK(BM_ScenePass)->Arg(0)->Arg(23)->Arg(35)->Arg(102)->Unit(benchmark::kMicrosecond);
 
+// The same pass onto a bitmap: its cost without the screen's.
+void BM_PassOffScreen(benchmark::State& state) {
+    ResetGame(static_cast<int>(state.range(0)));
+    wxBitmap target(scene::kSize, -1);
+    for (auto _ : state) {
+        wxMemoryDC dc(target);
+        g_frame->GetCanvas()->Draw(dc);
+    }
+}
+BENCHMARK(BM_PassOffScreen)->Arg(0)->Arg(23)->Arg(35)->Arg(102)->Unit(benchmark::kMicrosecond);
+
 void BM_BitmapAndContext(benchmark::State& state) {
     for (auto _ : state) {
         wxBitmap bitmap(scene::kSize, -1);
