@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a real Wayland compositor (run inside
-# with-wayland.sh): the whole picture on screen, and the letters moving.
+# with-wayland.sh): the whole picture on screen, the letters moving, the
+# panel counting, and a clean end when the compositor goes away.
 # Screenshots are of the X screen that weston draws into.
 #   wayland_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
 set -u
@@ -57,6 +58,14 @@ echo "  at $(($(now_ms) - started))ms: $reading"
 check "still running" kill -0 "$pid"
 check "nothing on stderr" test ! -s "$work/err"
 [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+
+# The compositor goes away under it: it must end, not hang.
+kill "$WESTON_PID"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+check "compositor gone: ends within 5 s" wait_until 5 ended
+wait "$pid"
+status=$?
+check "compositor gone: not by a signal (status $status)" test "$status" -le 128
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
