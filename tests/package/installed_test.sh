@@ -7,25 +7,16 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../window/picture.sh"
 root=$1
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 check "letterfall is on PATH" chroot "$root" /bin/sh -c 'command -v letterfall'
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" \
-    /bin/sh -c 'exec letterfall' >"$work/out" 2>"$work/err" &
-pid=$!
-has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
+start_game chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" \
+    /bin/sh -c 'exec letterfall'
 if check "its window appears" wait_until 30 has_window 2>/dev/null; then
     check "with its title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
     import -window "$win" "$work/shot.png" 2>/dev/null
     check "and the band in its picture" test "$(pixel "$work/shot.png" 5 295)" = "255,220,255"
-    wmctrl -i -c "$win"
-    ended() { ! kill -0 "$pid" 2>/dev/null; }
-    check "closing the window ends it" wait_until 5 ended
-    wait "$pid"
-    check "with status 0" test $? -eq 0
+    close_game 5
 fi
-check "nothing on stderr" test ! -s "$work/err"
-[ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+check_quiet
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

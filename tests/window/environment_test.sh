@@ -9,39 +9,27 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
-work=$(mktemp -d)
 trap 'kill "${pid:-}" "${x_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 
-# start_with ARGS...: the game with these arguments; sets pid and win.
-start_with() {
-    "$exe" "$@" >"$work/out" 2>"$work/err" &
-    pid=$!
-    has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
-    wait_until 30 has_window 2>/dev/null
-}
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 # bash reports death by signal N as status 128 + N.
 not_signalled() { [ "$1" -le 128 ] || [ "$1" -gt $((128 + 64)) ]; }
 
 check_command_line() {
     local name=$1
     shift
-    if ! start_with "$@"; then
+    start_game "$exe" "$@"
+    if ! wait_until 30 has_window 2>/dev/null; then
         fail "$name: no window"
         kill "$pid" 2>/dev/null
         return
     fi
-    read_now() { import -window "$win" "$work/now.png" 2>/dev/null && reading=$(read_panel "$work/now.png"); }
     wait_until 10 read_now
     check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
     check "$name: same title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
     check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
-    wmctrl -i -c "$win"
-    wait_until 5 ended
-    wait "$pid"
-    check "$name: ends with status 0" test $? -eq 0
-    check "$name: prints nothing" test ! -s "$work/err" -a ! -s "$work/out"
-    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+    close_game 5 "$name"
+    check_quiet "$name"
+    check "$name: nothing on stdout" test ! -s "$work/out"
 }
 
 check_command_line "garbage" foo bar -- 'baz qux' -

@@ -1,5 +1,6 @@
-# Helpers for looking at screenshots of the game's picture (ImageMagick).
-# Sourced by the real-window tests; a picture is 300 x 360, as the game draws it.
+# Helpers for the real-window tests, which source this file: running the game
+# and closing it, and looking at screenshots of its picture (ImageMagick). A
+# picture is 300 x 360, as the game draws it.
 
 failures=0
 fail() {
@@ -11,6 +12,43 @@ check() {  # check DESCRIPTION COMMAND...
     local what=$1
     shift
     if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# Each test gets a scratch folder, $work, removed at exit; the game it starts
+# runs as $pid and is stopped at exit too.
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+
+# start_game COMMAND...: runs the game in the background, its output in
+# $work/out and $work/err; sets pid.
+start_game() {
+    "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+}
+# has_window: true once the window manager manages a window of $pid; sets win.
+has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
+# ended: true once $pid is gone.
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+# close_game SECONDS [LABEL]: closes $win through the window manager, as its
+# close button does, and checks that the game ends within SECONDS with status 0.
+close_game() {
+    local label=${2:+$2: }
+    wmctrl -i -c "$win"
+    if wait_until "$1" ended; then
+        pass "${label}closing the window ends the game within $1 s"
+    else
+        fail "${label}closing the window ends the game within $1 s"
+        kill "$pid"
+    fi
+    wait "$pid"
+    check "${label}exit status 0" test $? -eq 0
+}
+# check_quiet [LABEL]: checks that the game printed nothing on stderr, and
+# shows what it printed.
+check_quiet() {
+    check "${1:+$1: }nothing on stderr" test ! -s "$work/err"
+    [ -s "$work/err" ] && head -50 "$work/err" | sed 's/^/  stderr: /' >&2
+    return 0
 }
 
 # pixel FILE X Y -> "R,G,B"
@@ -66,6 +104,12 @@ now_ms() { date +%s%3N; }
 
 # read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.
 read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
+# read_now: photographs $win and reads its panel into $reading; the time it
+# was taken goes into $reading_ms.
+read_now() {
+    reading_ms=$(now_ms)
+    import -window "$win" "$work/now.png" 2>/dev/null && reading=$(read_panel "$work/now.png")
+}
 
 # exp_rate EXP1 MS1 EXP2 MS2 -> EXP per second between two readings
 exp_rate() { awk -v a="$1" -v t="$2" -v b="$3" -v u="$4" 'BEGIN { printf "%.1f", (b - a) * 1000 / (u - t) }'; }

@@ -10,13 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$exe" >"$work/out" 2>"$work/err" &
-pid=$!
+start_game "$exe"
 started=$(now_ms)
-has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
 wait_until 30 has_window 2>/dev/null || { fail "no window appeared"; exit 1; }
 
 last_exp=0
@@ -51,6 +47,6 @@ if [ -n "$rss_min" ]; then
     echo "resident memory from the first minute on: $rss_min to $rss_max KiB"
     check "memory flat within 1 MiB" test $((rss_max - rss_min)) -le 1024
 fi
-check "nothing on stderr" test ! -s "$work/err"
+check_quiet
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

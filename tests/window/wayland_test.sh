@@ -9,12 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 started=$(now_ms)
-"$exe" >"$work/out" 2>"$work/err" &
-pid=$!
+start_game "$exe"
 
 screen() { DISPLAY=$WESTON_X_DISPLAY import -window root "$1" 2>/dev/null; }
 # The picture is found by its band: the pink inside the band's outline is
@@ -29,7 +26,7 @@ find_picture() {
 }
 if ! wait_until 30 find_picture; then
     fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
-    cat "$work/err" >&2
+    check_quiet
     exit 1
 fi
 origin_x=$((${band_x#+} - 1))
@@ -56,12 +53,10 @@ level_21() { read_now && [ "${reading%% *}" -ge 21 ]; }
 check "LEVEL reaches 21 within 15 s of start" wait_until $(((started + 15000 - $(now_ms)) / 1000)) level_21
 echo "  at $(($(now_ms) - started))ms: $reading"
 check "still running" kill -0 "$pid"
-check "nothing on stderr" test ! -s "$work/err"
-[ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+check_quiet
 
 # The compositor goes away under it: it must end, not hang.
 kill "$WESTON_PID"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 check "compositor gone: ends within 5 s" wait_until 5 ended
 wait "$pid"
 status=$?

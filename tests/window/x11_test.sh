@@ -8,21 +8,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 started=$(now_ms)
-"$exe" >"$work/out" 2>"$work/err" &
-pid=$!
-
-frame_window() { wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }'; }
-has_window() { win=$(frame_window) && [ -n "$win" ]; }
+start_game "$exe"
 # A cold first start (font and theme caches) can take a while.
 if ! wait_until 30 has_window 2>/dev/null; then
     fail "no window appeared"
     ps -o pid,stat,etime,cmd -p "$pid" >&2
     xwininfo -root -tree >&2
-    sed 's/^/  stderr: /' "$work/err" >&2
+    check_quiet
     exit 1
 fi
 
@@ -35,11 +29,6 @@ check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hi
 check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
 
 shoot() { import -window "$win" "$1" 2>/dev/null; }
-# read_now: a screenshot's panel into $reading, and when it was taken into $reading_ms.
-read_now() {
-    reading_ms=$(now_ms)
-    shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
-}
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
 
 check "a first picture" wait_until 10 read_now
@@ -84,14 +73,9 @@ storm_rate=$(exp_rate "$exp_b" "$ms_b" "$exp" "$reading_ms")
 echo "  EXP per second during the storm: $storm_rate"
 check "ticks go on through the storm" at_least "$storm_rate" "$(awk -v r="$visible_rate" 'BEGIN { print r / 2 }')"
 
-wmctrl -i -c "$win"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-check "closing the window ends the program within a second" wait_until 1 ended
-wait "$pid"
-check "exit status 0" test $? -eq 0
-check "nothing on stderr" test ! -s "$work/err"
+close_game 1
+check_quiet
 check "nothing on stdout" test ! -s "$work/out"
-[ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
