@@ -104,11 +104,32 @@ now_ms() { date +%s%3N; }
 
 # read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.
 read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
-# read_now: photographs $win and reads its panel into $reading; the time it
+# shoot FILE: a screenshot of the game's picture; a test may define its own.
+shoot() { import -window "$win" "$1" 2>/dev/null; }
+# read_now: shoots the picture and reads its panel into $reading; the time it
 # was taken goes into $reading_ms.
 read_now() {
     reading_ms=$(now_ms)
-    import -window "$win" "$work/now.png" 2>/dev/null && reading=$(read_panel "$work/now.png")
+    shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
+}
+
+# check_game_plays STARTED_MS: the first picture and its layout, letters that
+# appear and move, a panel that counts them, and LEVEL 21 within 15 s of the
+# start (a time from now_ms).
+check_game_plays() {
+    local started=$1
+    check "a first picture" wait_until 10 read_now
+    check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
+    check_picture_layout "$work/now.png"
+    letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
+    check "letters appear on the field" wait_until 5 letters_on_field
+    letters_moved() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$FIELD")" -gt 0 ]; }
+    check "letters move" wait_until 5 letters_moved
+    panel_changed() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$PANEL")" -gt 0 ]; }
+    check "the panel counts letters reaching the dead line" wait_until 10 panel_changed
+    level_21() { read_now && [ "${reading%% *}" -ge 21 ]; }
+    check "LEVEL reaches 21 within 15 s of start" wait_until $(((started + 15000 - $(now_ms)) / 1000)) level_21
+    echo "  at $((reading_ms - started))ms: $reading"
 }
 
 # exp_rate EXP1 MS1 EXP2 MS2 -> EXP per second between two readings

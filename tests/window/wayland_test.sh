@@ -39,19 +39,7 @@ read -r screen_w screen_h <<<"$size"
 check "the whole picture is on screen" test "$origin_x" -ge 0 -a "$origin_y" -ge 0 \
     -a $((origin_x + 300)) -le "$screen_w" -a $((origin_y + 360)) -le "$screen_h"
 
-read_now() { shoot "$work/now.png" && reading=$(read_panel "$work/now.png"); }
-check "a readable picture" wait_until 5 read_now
-check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
-check_picture_layout "$work/now.png"
-letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
-check "letters appear on the field" wait_until 5 letters_on_field
-letters_moved() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$FIELD")" -gt 0 ]; }
-check "letters move" wait_until 5 letters_moved
-panel_changed() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$PANEL")" -gt 0 ]; }
-check "the panel counts letters reaching the dead line" wait_until 10 panel_changed
-level_21() { read_now && [ "${reading%% *}" -ge 21 ]; }
-check "LEVEL reaches 21 within 15 s of start" wait_until $(((started + 15000 - $(now_ms)) / 1000)) level_21
-echo "  at $(($(now_ms) - started))ms: $reading"
+check_game_plays "$started"
 check "still running" kill -0 "$pid"
 check_quiet
 

@@ -28,23 +28,8 @@ hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
 check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
 
-shoot() { import -window "$win" "$1" 2>/dev/null; }
+check_game_plays "$started"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
-
-check "a first picture" wait_until 10 read_now
-check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
-cp "$work/now.png" "$work/first.png"
-check_picture_layout "$work/first.png"
-letters_on_field() { shoot "$work/later.png" && [ "$(count "$work/later.png" "$FIELD" white)" -lt 83700 ]; }
-check "letters appear on the field" wait_until 5 letters_on_field
-cp "$work/later.png" "$work/first.png"
-letters_moved() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$FIELD")" -gt 0 ]; }
-check "letters move" wait_until 5 letters_moved
-panel_changed() { shoot "$work/later.png" && [ "$(differing "$work/first.png" "$work/later.png" "$PANEL")" -gt 0 ]; }
-check "the panel counts letters reaching the dead line" wait_until 10 panel_changed
-level_21() { read_now && [ "${reading%% *}" -ge 21 ]; }
-check "LEVEL reaches 21 within 15 s of start" wait_until $(((started + 15000 - $(now_ms)) / 1000)) level_21
-echo "  at $(((reading_ms - started)))ms: $reading"
 
 # Minimized, the game goes on at about the rate it had while visible.
 exp_now; exp_a=$exp; ms_a=$reading_ms
