@@ -1,12 +1,11 @@
 #include "canvas/Scene.h"
 
 #include <cstdio>
-#include <utility>
-#include <vector>
 
 #include <wx/brush.h>
 #include <wx/font.h>
-#include <wx/graphics.h>
+
+#include "canvas/TextLayouts.h"
 
 namespace scene {
 namespace {
@@ -24,37 +23,6 @@ constexpr int kPanelPoints = 15;
 // Where the fonts lack this face, the library substitutes its own choice.
 const wchar_t kPanelFace[] = L"ＭＳ 明朝";
 
-// Draws text with its top-left corner at (x, y). Where the DC draws through a
-// graphics context (wxGTK 3 draws every DC through cairo), the text goes
-// straight to it: wxDC::DrawText would lay the text out a second time only to
-// track the DC's bounding box, which nothing here reads.
-void DrawTextAt(wxDC& dc, const wxString& text, int x, int y) {
-    if (wxGraphicsContext* gc = dc.GetGraphicsContext())
-        gc->DrawText(text, x, y);
-    else
-        dc.DrawText(text, x, y);
-}
-
-// The sizes of the texts measured so far in one pass. The field holds at
-// most 26 different letters, so a short list searched in order is enough.
-class ExtentCache {
-public:
-    explicit ExtentCache(const wxDC& dc) : m_dc(dc) {}
-
-    TextExtent Get(const wxString& text) {
-        for (const auto& [known, size] : m_sizes)
-            if (known == text) return size;
-        TextExtent size;
-        m_dc.GetTextExtent(text, &size.width, &size.height);
-        m_sizes.emplace_back(text, size);
-        return size;
-    }
-
-private:
-    const wxDC& m_dc;
-    std::vector<std::pair<wxString, TextExtent>> m_sizes;
-};
-
 }  // namespace
 
 void DrawBand(wxDC& dc) {
@@ -65,17 +33,17 @@ void DrawBand(wxDC& dc) {
 }
 
 void DrawWords(wxDC& dc, WordList& words, Status& status) {
-    // Each different text is measured once a pass, on the DC it is drawn on.
-    ExtentCache extents(dc);
+    // Each different letter is laid out once a pass, on the DC it is drawn on.
+    TextLayouts texts(dc);
     PassWords(
-        words, status, [&extents](const wxString& text) { return extents.Get(text); },
-        [&dc](const wxString& text, int x, int y) { DrawTextAt(dc, text, x, y); });
+        words, status, [&texts](const wxString& text) { return texts.Measure(text); },
+        [&texts](const wxString& text, int x, int y) { texts.Draw(text, x, y); });
 }
 
 void DrawLabel(wxDC& dc) {
     dc.SetTextForeground(kLabelColour);
     dc.SetFont(wxFont(kLabelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    DrawTextAt(dc, "DEAD LINE", kLabelPosition.x, kLabelPosition.y);
+    TextLayouts(dc).Draw("DEAD LINE", kLabelPosition.x, kLabelPosition.y);
 }
 
 void DrawPanel(wxDC& dc, const Status& status) {
@@ -92,11 +60,12 @@ void DrawPanel(wxDC& dc, const Status& status) {
         {"LIFE :%4lld", status.m_life, {170, 315}},
         {"NEXT :%4lld", status.m_next, {170, 335}},
     };
+    TextLayouts texts(dc);
     for (const auto& row : rows) {
         // Room for a five-letter label, the colon, any 64-bit value and the terminator.
         char text[32];
         std::snprintf(text, sizeof text, row.format, row.value);
-        DrawTextAt(dc, text, row.position.x, row.position.y);
+        texts.Draw(text, row.position.x, row.position.y);
     }
 }
 

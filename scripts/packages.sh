@@ -4,7 +4,7 @@
 
 # To build the game, and fonts for its text: a Latin one, and a Japanese one
 # for the title's katakana.
-BUILD_PACKAGES=(g++ cmake make libwxgtk3.2-dev fonts-dejavu-core fonts-ipafont-mincho)
+BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-core fonts-ipafont-mincho)
 # To test it: GoogleTest, private X servers with a window manager, a Wayland
 # compositor, and tools to look at windows and screenshots.
 TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream)

@@ -9,6 +9,7 @@
 
 #include "app/MyApp.h"
 #include "canvas/MyCanvas.h"
+#include "canvas/TextLayouts.h"
 #include "frame/MyFrame.h"
 #include "tests/support/PanelText.h"
 
@@ -156,6 +157,43 @@ TEST_F(SceneTest, WordIsDrawnAtItsTruncatedPositionAfterItsStep) {
     EXPECT_TRUE(SameIn(picture, WordReference("W", 100, 100), kField));
     EXPECT_FALSE(SameIn(picture, WordReference("W", 101, 100), kField)) << "not rounded up in x";
     EXPECT_FALSE(SameIn(picture, WordReference("W", 100, 99), kField)) << "drawn after its step";
+}
+
+TEST_F(SceneTest, CrowdedFieldLooksAsTheLibraryDrawsItsWords) {
+    // Letters repeat and overlap: each is drawn where its step left it, later
+    // ones over earlier ones, just as wxDC::DrawText draws them in turn.
+    for (int i = 0; i < 102; ++i) {
+        const wxString text(static_cast<wxUniChar>('A' + std::rand() % 26));
+        app().m_words.emplace_back(text, 1.0, std::rand() % 100 + 100.5, std::rand() % 60 + 100.5,
+                                   0.3 + (i % 12) * 0.2);
+    }
+    const wxImage picture = Pass();
+    ASSERT_EQ(app().m_words.size(), 102u);
+    const wxImage reference = Reference([&](wxDC& dc) {
+        for (const Word& word : app().m_words)
+            dc.DrawText(word.GetText(), static_cast<int>(word.GetX()),
+                        static_cast<int>(word.GetY()));
+    });
+    EXPECT_TRUE(SameIn(picture, reference, kField));
+}
+
+TEST_F(SceneTest, TextsMeasureAsTheLibraryMeasuresThem) {
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    const wxFont fonts[] = {
+        dc.GetFont(), wxFont(20, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD)};
+    // Letters that reach past their neighbours, a repeat, longer texts and none.
+    const char* const texts[] = {"A", "J", "M", "Q", "W", "A", "DEAD LINE", "EXP  :4294967296", ""};
+    for (const wxFont& font : fonts) {
+        dc.SetFont(font);
+        TextLayouts layouts(dc);
+        for (const char* text : texts) {
+            const wxSize expected = dc.GetTextExtent(text);
+            const TextExtent size = layouts.Measure(text);
+            EXPECT_EQ(size.width, expected.GetWidth()) << '"' << text << "\" " << font.GetPointSize();
+            EXPECT_EQ(size.height, expected.GetHeight()) << '"' << text << "\" " << font.GetPointSize();
+        }
+    }
 }
 
 TEST_F(SceneTest, WordReachingTheDeadLineIsGoneAndCountedInTheSamePicture) {

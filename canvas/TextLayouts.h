@@ -1,0 +1,33 @@
+#ifndef LETTERFALL_CANVAS_TEXTLAYOUTS_H
+#define LETTERFALL_CANVAS_TEXTLAYOUTS_H
+
+#include <memory>
+
+#include <wx/dc.h>
+#include <wx/string.h>
+
+#include "game/WordField.h"
+
+// Measures and draws texts on one DC, in the font and text colour the DC has
+// when this is made, laying each different text out only once. Laying a text
+// out costs several times what drawing it does, and the words of one pass
+// repeat the same 26 letters. Made for one pass's texts in one font; the
+// layouts go with it.
+class TextLayouts {
+public:
+    explicit TextLayouts(wxDC& dc);
+    ~TextLayouts();
+    TextLayouts(const TextLayouts&) = delete;
+    TextLayouts& operator=(const TextLayouts&) = delete;
+
+    // The text's size, as wxDC::GetTextExtent gives it.
+    TextExtent Measure(const wxString& text);
+    // The text with its top-left corner at (x, y), as wxDC::DrawText draws it.
+    void Draw(const wxString& text, int x, int y);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+#endif
