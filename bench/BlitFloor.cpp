@@ -2,6 +2,17 @@
 // window and the same 17 ms timer, but each tick only copies one prepared
 // 300 x 360 picture to the screen. Ticks reach the screen the same way as in
 // the game: through a client DC on X11, through the paint handler on Wayland.
+//
+// Built a second time with DRIFT_FREE_TICKS, it shows what a steady 58.8
+// ticks a second would take on GTK: a repeating wxTimer is re-armed from the
+// moment each tick is handled, so every late wake-up adds to the period;
+// this variant instead re-arms a one-shot timer toward the next 17 ms mark.
+// Built with KEEP_THEME_ATTRIBUTES, its windows keep the theme's font and
+// colours as their own, as the game's do: wxGTK then stops asking the theme
+// for them at every DC it makes, the largest cost of this program.
+#include <algorithm>
+#include <chrono>
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -43,6 +54,14 @@ public:
                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX) {
         SetClientSize(kPicture);
         m_canvas = new Canvas(this);
+#ifdef KEEP_THEME_ATTRIBUTES
+        for (wxWindow* window : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_canvas)}) {
+            const wxVisualAttributes theme = window->GetDefaultAttributes();
+            window->SetOwnFont(theme.font);
+            window->SetOwnForegroundColour(theme.colFg);
+            if (!window->UseBgCol()) window->SetOwnBackgroundColour(theme.colBg);
+        }
+#endif
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             if (m_clientDrawingShows) {
                 wxClientDC dc(this);
@@ -50,11 +69,35 @@ public:
             } else {
                 m_canvas->Refresh(false);
             }
+#ifdef DRIFT_FREE_TICKS
+            ArmForNextMark();
+#endif
         });
-        m_timer.Start(17);
+#ifdef DRIFT_FREE_TICKS
+        m_nextMark = Clock::now();
+        ArmForNextMark();
+#else
+        m_timer.Start(kPeriod.count());
+#endif
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kPeriod{17};
+
+#ifdef DRIFT_FREE_TICKS
+    // The wait is rounded down to whole milliseconds: GLib wakes up to a
+    // millisecond late, and the next mark makes up for what it lost.
+    void ArmForNextMark() {
+        const Clock::time_point now = Clock::now();
+        m_nextMark += kPeriod;
+        if (m_nextMark < now) m_nextMark = now;  // fell a whole period behind
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(m_nextMark - now);
+        m_timer.StartOnce(std::max(1, static_cast<int>(wait.count())));
+    }
+    Clock::time_point m_nextMark;
+#endif
+
     Canvas* m_canvas;
     wxTimer m_timer;
     const bool m_clientDrawingShows = wxGetDisplayInfo().type != wxDisplayWayland;

@@ -28,7 +28,7 @@ awk -v label="$label" -v t=$((ticks2 - ticks1)) -v m=$((memory2 - memory1)) \
     -v cpu=$((cpu2 - cpu1)) -v hz="$hz" -v ns=$((t2 - t1)) -v first=$((first_ns - started)) \
     -v peak="$peak_kib" 'BEGIN {
     secs = ns / 1e9; cpus = cpu / hz
-    printf "%-20s %7.1f %6.1f %6.1f %6.1f%% %8.3f %6.0f %7.1f\n", label, t / secs, s / secs,
+    printf "%-30s %7.1f %6.1f %6.1f %6.1f%% %8.3f %6.0f %7.1f\n", label, t / secs, s / secs,
         m / secs, 100 * cpus / secs, (t ? 1000 * cpus / t : 0), first / 1e6, peak / 1024
 }'
 [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
