@@ -12,6 +12,12 @@ TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmct
 BENCH_PACKAGES=(libbenchmark-dev valgrind)
 # To build and try the Debian package: dpkg-shlibdeps, and a clean root to install it in.
 PACKAGE_PACKAGES=(dpkg-dev debootstrap)
+# To cross-build it for 64-bit Windows and pack it (scripts/build-windows):
+# MinGW-w64 with posix threads, Debian's MinGW zlib for wxWidgets, dpkg-dev to
+# unpack wxWidgets' source package, GoogleTest's sources, ImageMagick for the
+# icon, NSIS for the installer; and Wine to run what it built.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    libz-mingw-w64-dev dpkg-dev googletest imagemagick nsis wine wine64)
 
 ensure_packages() {
     local missing=() package
