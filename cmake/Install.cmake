@@ -2,6 +2,10 @@
 # packaging it as a .deb with CPack: `cpack -G DEB` in the build folder.
 
 set(LETTERFALL_APP_ID io.github.letterfall.Letterfall)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
+  return()
+endif()
 set(data ${PROJECT_SOURCE_DIR}/data)
 
 install(TARGETS letterfall RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,0 +1,45 @@
+# Installing on Windows (included by cmake/Install.cmake there): the program
+# alone in its own folder under Program Files. In the build folder,
+# `cpack -G NSIS` makes its installer and `cpack -G ZIP` a zip of the program;
+# scripts/build-windows runs both.
+
+install(TARGETS letterfall RUNTIME DESTINATION .)
+
+set(CPACK_PACKAGE_NAME letterfall)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "letterfall developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-running falling-letters game")
+set(CPACK_STRIP_FILES ON)
+# The zip holds the program itself, with no folder around it.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+
+# Where it goes and how Windows lists it: Program Files\Letterfall, and
+# "Letterfall" in the installed programs, with the program's icon.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Letterfall)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Letterfall)
+set(CPACK_NSIS_PACKAGE_NAME Letterfall)
+set(CPACK_NSIS_DISPLAY_NAME Letterfall)
+set(CPACK_NSIS_INSTALLED_ICON_NAME letterfall.exe)
+# A Start-menu shortcut "Letterfall" to the program, which carries its icon.
+set(CPACK_PACKAGE_EXECUTABLES letterfall Letterfall)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_MUI_ICON ${LETTERFALL_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${LETTERFALL_ICO})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+# A 64-bit installer for a 64-bit program: NSIS's own default is a 32-bit
+# one, which would put the program under the 32-bit Program Files and which
+# a Windows without 32-bit support cannot start at all.
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+
+# The installer shows the project's licence, from LICENSE at the root. A tree
+# without one gets CPack's generic placeholder text instead.
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+else()
+  message(STATUS "No LICENSE: the installer shows CPack's placeholder licence text")
+endif()
+
+include(CPack)
