@@ -18,16 +18,17 @@ const wxRect kExpCell(30, 335, 140, 25);
 const wxRect kLifeCell(170, 315, 130, 20);
 const wxRect kNextCell(170, 335, 130, 25);
 
-inline wxFont Font() {
-    return wxFont(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                  wxString::FromUTF8("ＭＳ 明朝"));
+// The panel's font; with another face, to tell which face a picture shows.
+inline wxFont Font(const wxString& face = wxString::FromUTF8("ＭＳ 明朝")) {
+    return wxFont(15, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, face);
 }
 
-// Draws text in the panel's colour and font with its top-left corner at the
-// cell's, on a dc whose origin is the picture's.
-inline void DrawCell(wxDC& dc, const wxRect& cell, const wxString& text) {
+// Draws text in the panel's colour and the given font with its top-left
+// corner at the cell's, on a dc whose origin is the picture's.
+inline void DrawCell(wxDC& dc, const wxRect& cell, const wxString& text,
+                     const wxFont& font = Font()) {
     dc.SetTextForeground(wxColour(0, 0, 255));
-    dc.SetFont(Font());
+    dc.SetFont(font);
     dc.DrawText(text, cell.GetTopLeft());
 }
 

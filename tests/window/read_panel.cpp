@@ -2,13 +2,17 @@
 // "LEVEL EXP LIFE NEXT". It draws candidate texts in the panel's font and
 // compares them with the screenshot's pixels; the level rule narrows the
 // candidates, since the level fixes which EXP values are possible.
-//   read_panel SHOT.png X Y [MIN_EXP]
+//   read_panel [--face=FACE] SHOT X Y [MIN_EXP]
+// SHOT: an image file (PNG, or BMP where the library has no PNG support).
 // (X, Y): where the 300 x 360 picture starts in the screenshot. MIN_EXP, for
-// level 99 only: where to start looking for EXP. Needs a display, the same
-// kind as the screenshot's, so that text is drawn with the same settings.
-// Exits 1, printing "unreadable", when no candidate matches.
+// level 99 only: where to start looking for EXP. FACE: draw the candidates in
+// this face instead of the panel's own, to tell which face the panel shows.
+// Needs a display, the same kind as the screenshot's, so that text is drawn
+// with the same settings and fonts. Exits 1, printing "unreadable", when no
+// candidate matches.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include <wx/app.h>
@@ -23,14 +27,14 @@ namespace {
 
 class CellReader {
 public:
-    explicit CellReader(const wxImage& picture) : m_picture(picture) {}
+    CellReader(const wxImage& picture, const wxFont& font) : m_picture(picture), m_font(font) {}
 
     bool Shows(const wxRect& cell, const wxString& text) {
         wxBitmap bitmap(m_picture.GetWidth(), m_picture.GetHeight());
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        panel::DrawCell(dc, cell, text);
+        panel::DrawCell(dc, cell, text, m_font);
         dc.SelectObject(wxNullBitmap);
         const wxImage drawn = bitmap.ConvertToImage().GetSubImage(cell);
         const wxImage seen = m_picture.GetSubImage(cell);
@@ -40,6 +44,7 @@ public:
 
 private:
     wxImage m_picture;
+    wxFont m_font;
 };
 
 struct Reading {
@@ -75,20 +80,28 @@ std::optional<Reading> Read(CellReader& reader, long long minExp) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    char* program = argv[0];
+    const char* face = nullptr;
+    if (argc > 1 && std::strncmp(argv[1], "--face=", 7) == 0) {
+        face = argv[1] + 7;
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s SHOT.png X Y [MIN_EXP]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--face=FACE] SHOT X Y [MIN_EXP]\n", program);
         return 2;
     }
     wxApp::SetInstance(new wxApp);
     int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
+    char* wxArgv[] = {program, nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) return 2;
-    wxImage::AddHandler(new wxPNGHandler);
+    wxInitAllImageHandlers();
     wxImage shot;
-    if (!shot.LoadFile(wxString::FromUTF8(argv[1]), wxBITMAP_TYPE_PNG)) return 2;
+    if (!shot.LoadFile(wxString::FromUTF8(argv[1]))) return 2;
     const wxRect where(std::atoi(argv[2]), std::atoi(argv[3]), 300, 360);
     if (!wxRect(shot.GetSize()).Contains(where)) return 2;
-    CellReader reader(shot.GetSubImage(where));
+    CellReader reader(shot.GetSubImage(where),
+                      face ? panel::Font(wxString::FromUTF8(face)) : panel::Font());
     const auto reading = Read(reader, argc > 4 ? std::atoll(argv[4]) : 0);
     if (reading)
         std::printf("%d %lld %d %d\n", reading->level, reading->exp, reading->life, reading->next);
