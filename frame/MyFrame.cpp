@@ -32,6 +32,7 @@ wxEND_EVENT_TABLE()
 MyFrame::MyFrame() {
     Create(nullptr, wxID_ANY, wxString::FromUTF8("wxWidgetsスタート!!"), kFramePosition,
            kFrameSize, kFrameStyle, wxASCII_STR(wxFrameNameStr));
+    SetProgramIcon();
     // Decorations differ between window managers and compositors: size the
     // frame by what it shows, so that the whole picture fits.
     SetClientSize(scene::kSize);

@@ -22,6 +22,10 @@ private:
     // Runs the tick's scene pass and puts its picture on the screen, in the
     // way this port allows (frame/gtk, frame/msw, frame/generic).
     void DrawTick();
+    // Gives the window the program's own icon where the port takes it from
+    // the program (frame/msw); elsewhere the desktop gives it one
+    // (frame/generic).
+    void SetProgramIcon();
 
     wxTimer* m_timer = nullptr;
     MyCanvas* m_canvas = nullptr;
