@@ -9,7 +9,9 @@ set(CPACK_PACKAGE_NAME letterfall)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "letterfall developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-running falling-letters game")
-set(CPACK_STRIP_FILES ON)
+# Stripped already as it is linked (CMakeLists.txt): strip would put the
+# time it ran into the program's header.
+set(CPACK_STRIP_FILES OFF)
 # The zip holds the program itself, with no folder around it.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
