@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a command with a fresh Wine prefix of its own, made for it and removed
+# after: WINEPREFIX is set for the command, with a persistent wineserver
+# already running for it. One prefix serves a whole CTest run: making one
+# takes several seconds, and starting each program against a running server
+# is what keeps many small test programs quick under Wine. Wine's own
+# diagnostics are off. The command's exit status is this script's.
+#   with-wine.sh COMMAND [ARGS...]
+set -u
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix
+# tests/wine.sh runs programs only in a prefix made here.
+export LETTERFALL_WINE_PREFIX=$WINEPREFIX
+export WINEDEBUG=-all
+# Neither Mono nor Gecko: nothing here needs them, and Wine would offer to
+# download them. No winemenubuilder: the installer's Start-menu shortcut
+# stays in the prefix instead of reaching the desktop's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+cleanup() {
+    wineserver -k 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+started=$(date +%s%3N)
+if ! env -u DISPLAY wine wineboot -i >"$work/wineboot.log" 2>&1 || ! wineserver -w; then
+    echo "with-wine: could not make a Wine prefix" >&2
+    cat "$work/wineboot.log" >&2
+    exit 1
+fi
+# A server that stays, and Wine's own services started once, before the command.
+wineserver -p
+# The panel's face, ＭＳ 明朝, comes with a Japanese Windows; Wine has none.
+# The prefix stands IPAMincho (fonts-ipafont-mincho) in for it, as Windows'
+# own Mincho would: then the panel shows that face only when the program asks
+# for it by its Unicode name.
+LC_ALL=C.UTF-8 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+    /v 'ＭＳ 明朝' /d IPAMincho /f >/dev/null 2>&1 ||
+    { echo "with-wine: could not map the panel's face" >&2; exit 1; }
+env -u DISPLAY wine cmd /c exit >/dev/null 2>&1
+echo "with-wine: a fresh Wine prefix in $(($(date +%s%3N) - started)) ms"
+
+"$@"
