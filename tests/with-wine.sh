@@ -8,6 +8,10 @@
 #   with-wine.sh COMMAND [ARGS...]
 set -u
 work=$(mktemp -d)
+# Wine keeps its server's socket in a folder of its own under TMPDIR and
+# leaves it behind: here it goes with the rest.
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 export WINEPREFIX=$work/prefix
 # tests/wine.sh runs programs only in a prefix made here.
 export LETTERFALL_WINE_PREFIX=$WINEPREFIX
