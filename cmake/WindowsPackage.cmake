@@ -30,9 +30,10 @@ set(CPACK_NSIS_MUI_UNIICON ${LETTERFALL_ICO})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
-# A 64-bit installer for a 64-bit program: NSIS's own default is a 32-bit
-# one, which would put the program under the 32-bit Program Files and which
-# a Windows without 32-bit support cannot start at all.
+# A 64-bit installer for a 64-bit program. NSIS's own default is a 32-bit
+# one, which would put the program into the 32-bit Program Files (x86) and
+# its entry into the 32-bit registry, and which a Windows without 32-bit
+# support (a 64-bit-only Wine among them) cannot start at all.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
