@@ -38,8 +38,11 @@ check_game_plays "$started"
 # any other name would leave the panel in Wine's default face. A sans face
 # must not read: the reading tells faces apart.
 read_now
-check "the panel is drawn in the face ＭＳ 明朝 stands for" \
-    test "$(read_panel_in IPAMincho "$work/now.png")" = "$reading"
+reads_in_mincho() {
+    [[ $reading =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] &&
+        [ "$(read_panel_in IPAMincho "$work/now.png")" = "$reading" ]
+}
+check "the panel is drawn in the face ＭＳ 明朝 stands for" reads_in_mincho
 check "the panel does not read in a sans face" \
     test "$(read_panel_in "DejaVu Sans" "$work/now.png")" = unreadable
 
