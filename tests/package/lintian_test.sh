@@ -5,9 +5,9 @@
 #
 # lintian validates the package's AppStream files with appstreamcli, and on
 # Debian 13 warns (appstream-metadata-validation-failed) because AppStream 1.0
-# finds no home page named. That tag is left to the same validation run here
-# with the project's one exception, and every other finding
-# (metainfo_test.sh): it still fails the test.
+# finds no home page named. That tag is left to the same validation, run here
+# on the package's files with the project's one exception (metainfo_test.sh):
+# any other AppStream finding still fails the test.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 deb=$1

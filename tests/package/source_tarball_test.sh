@@ -60,12 +60,12 @@ mkdir -p "$unpacked/build-windows" && touch "$unpacked/build-windows/letterfall.
 
 # The README's commands, with the tests but running only those that need no display.
 echo "building $top from the tarball with $jobs jobs"
-built() {
+built() (
     cd "$unpacked" &&
         cmake -S . -B build >"$work/configure.log" 2>&1 &&
         cmake --build build -j "$jobs" >"$work/build.log" 2>&1 ||
-        { tail -30 "$work/configure.log" "$work/build.log" >&2; return 1; }
-}
+        { tail -30 "$work/configure.log" "$work/build.log" >&2; exit 1; }
+)
 tests_pass() {
     (cd "$unpacked/build" && ctest -L no-display -j "$jobs" --output-on-failure >"$work/ctest.log" 2>&1)
     local status=$?
