@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # What `cmake --install` puts where, for the Debian package's prefix (/usr)
-# and for another one: the program in PREFIX/games, a desktop entry that
+# and for others: the program in PREFIX/games, a desktop entry that
 # starts it by that path, and the manual page, copyright notice and change
 # log in the forms Debian asks for.
 #   installed_files_test.sh BUILD_DIR SOURCE_DIR
 set -u
-build=$1 source=$2
+build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../window/picture.sh" # check, fail, pass and a scratch folder, $work
+# step DESCRIPTION COMMAND...: as check, and fails when the command fails, for
+# the steps that later ones need.
+step() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; return 1; fi
+}
 entry=share/applications/io.github.letterfall.Letterfall.desktop
 
 # gzip_for_debian FILE: compressed with gzip -9n, as Debian policy wants:
@@ -64,26 +71,32 @@ sys.exit(1 if problems else 0)
 EOF
 }
 
-# install_into PREFIX: installs the build under $work/PREFIX as DESTDIR; sets root.
+# install_into PREFIX: installs the build; sets root, where PREFIX's files are
+# now, and real, the prefix they are meant for. An absolute prefix is
+# installed under a scratch DESTDIR; a relative one is taken from $work.
 install_into() {
-    root=$work/staged
-    rm -rf "$root"
-    DESTDIR=$root cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||
-        { cat "$work/install.log" >&2; return 1; }
-    root=$root$1
+    rm -rf "$work/staged"
+    mkdir "$work/staged"
+    if [[ $1 == /* ]]; then
+        root=$work/staged$1 real=$1
+        DESTDIR=$work/staged cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1
+    else
+        root=$work/staged/$1 real=$work/staged/$1
+        (cd "$work/staged" && cmake --install "$build" --prefix "$1") >"$work/install.log" 2>&1
+    fi || { cat "$work/install.log" >&2; return 1; }
 }
 
-for prefix in /usr /opt/letterfall; do
-    if ! check "$prefix: installs" install_into "$prefix"; then continue; fi
-    check "$prefix: the program is $prefix/games/letterfall" test -x "$root/games/letterfall"
-    check "$prefix: nothing in $prefix/bin" test ! -e "$root/bin"
-    check "$prefix: the desktop entry starts $prefix/games/letterfall" \
-        grep -qx "Exec=$prefix/games/letterfall" "$root/$entry"
+for prefix in /usr /opt/letterfall stage; do
+    step "$prefix: installs" install_into "$prefix" || continue
+    check "$prefix: the program is PREFIX/games/letterfall" test -x "$root/games/letterfall"
+    check "$prefix: nothing in PREFIX/bin" test ! -e "$root/bin"
+    check "$prefix: the desktop entry starts $real/games/letterfall" \
+        grep -qx "Exec=$real/games/letterfall" "$root/$entry"
     check "$prefix: the desktop entry is valid" test -z "$(desktop-file-validate "$root/$entry" 2>&1)"
     check "$prefix: the manual page is in man6" test -f "$root/share/man/man6/letterfall.6.gz"
 done
 
-install_into /usr
+install_into /usr || { fail "installs for /usr"; exit 1; }
 man_page=$root/share/man/man6/letterfall.6.gz
 check "manual page: compressed as Debian wants" gzip_for_debian "$man_page"
 check "manual page: reads without warnings" manual_page_reads_well "$man_page"

@@ -12,6 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../window/picture.sh" # check, fail, pass and a scratch folder, $work
 top=letterfall-$version
 jobs=$(nproc)
+# step DESCRIPTION COMMAND...: as check, and fails when the command fails, for
+# the steps that later ones need.
+step() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; return 1; fi
+}
 
 # pack BUILD_DIR OUT: makes the tarball as the README says, into OUT; lists
 # its files (not its folders), without the top folder, in $OUT.files.
@@ -35,7 +42,7 @@ same_as_git() {
     [ "${PIPESTATUS[0]}" -eq 0 ]
 }
 
-check "made by cpack" pack "$build" "$work/tarball" || { cat "$work/tarball.log"; exit 1; }
+step "made by cpack" pack "$build" "$work/tarball" || { cat "$work/tarball.log"; exit 1; }
 list=$work/tarball.files
 check "everything under $top/" all_under_top "$work/tarball.entries"
 check "no git metadata" none_of "$list" '(^|/)\.git(/|$)' "git"
@@ -73,7 +80,7 @@ tests_pass() {
     [ "$status" -eq 0 ] || grep -E -A20 'Failed|\*\*\*' "$work/ctest.log" | head -60 >&2
     return "$status"
 }
-check "builds with the README's commands" built &&
+step "builds with the README's commands" built &&
     check "passes its tests that need no display" tests_pass
 
 # Packed again from there, beside a build folder whose name no pattern knows
@@ -82,7 +89,7 @@ pack_again() {
     cmake -S "$unpacked" -B "$unpacked/release (x86+64)" -DLETTERFALL_TESTS=OFF >"$work/odd.log" 2>&1 &&
         pack "$unpacked/build" "$work/again"
 }
-check "packs again from its unpacked files" pack_again &&
+step "packs again from its unpacked files" pack_again &&
     check "the same files" diff "$list" "$work/again.files"
 
 echo "$failures failure(s)"
