@@ -13,8 +13,11 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 // Mesa's GLX library, which GTK asks on an X display which visuals suit
 // OpenGL, leaves memory behind that the leak check finds no pointer to (Debian
 // 13's Mesa; Debian 12's does not). It is the library's: the game uses no
-// OpenGL.
+// OpenGL. The check keeps quiet about what it suppressed, since the tests
+// take anything on standard error for a fault.
 const char* __lsan_default_suppressions() { return "leak:libGLX_mesa.so\n"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 }  // extern "C"
 
