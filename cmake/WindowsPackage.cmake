@@ -1,14 +1,12 @@
-# Installing on Windows (included by cmake/Install.cmake there): the program
-# alone in its own folder under Program Files. In the build folder,
-# `cpack -G NSIS` makes its installer and `cpack -G ZIP` a zip of the program;
-# scripts/build-windows runs both.
+# Installing on Windows (included by cmake/Install.cmake there, after what
+# every package says of itself): the program alone in its own folder under
+# Program Files. In the build folder, `cpack -G NSIS` makes its installer,
+# which shows the licence (CPACK_RESOURCE_FILE_LICENSE), and `cpack -G ZIP` a
+# zip of the program; scripts/build-windows runs both.
 
 install(TARGETS letterfall RUNTIME DESTINATION .)
 
-set(CPACK_PACKAGE_NAME letterfall)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "letterfall developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-running falling-letters game")
 # Stripped already as it is linked (CMakeLists.txt): strip would put the
 # time it ran into the program's header.
 set(CPACK_STRIP_FILES OFF)
@@ -36,13 +34,5 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # support (a 64-bit-only Wine among them) cannot start at all.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-
-# The installer shows the project's licence, from LICENSE at the root. A tree
-# without one gets CPack's generic placeholder text instead.
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-else()
-  message(STATUS "No LICENSE: the installer shows CPack's placeholder licence text")
-endif()
 
 include(CPack)
