@@ -8,10 +8,8 @@
 #   with-wine.sh COMMAND [ARGS...]
 set -u
 work=$(mktemp -d)
-# Wine keeps its server's socket in a folder of its own under TMPDIR and
-# leaves it behind: here it goes with the rest.
-mkdir "$work/tmp"
-export TMPDIR=$work/tmp
+# Debian 13's Wine aborts at start-up (a double free) when TMPDIR is set.
+unset TMPDIR
 export WINEPREFIX=$work/prefix
 # tests/wine.sh runs programs only in a prefix made here.
 export LETTERFALL_WINE_PREFIX=$WINEPREFIX
@@ -22,6 +20,11 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
     wineserver -k 2>/dev/null
+    # Debian's Wine keeps its server's socket in a folder of its own in /tmp,
+    # named in the prefix, and leaves the folder behind.
+    local server
+    server=$(cat "$WINEPREFIX/wineserver" 2>/dev/null)
+    case $server in wine-??????) rm -rf "/tmp/$server" ;; esac
     rm -rf "$work"
 }
 trap cleanup EXIT
