@@ -22,11 +22,12 @@ Counts* Shared() {
         static Counts local{};
         const char* path = std::getenv("SCREEN_COUNTER_FILE");
         if (!path) return &local;
-        HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file =
+            CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return &local;
-        HANDLE mapping = CreateFileMappingA(file, nullptr, PAGE_READWRITE, 0, sizeof(Counts), nullptr);
+        HANDLE mapping =
+            CreateFileMappingA(file, nullptr, PAGE_READWRITE, 0, sizeof(Counts), nullptr);
         CloseHandle(file);
         if (!mapping) return &local;
         void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(Counts));
