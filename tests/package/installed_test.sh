@@ -11,7 +11,7 @@ root=$1
 check "letterfall is on PATH" chroot "$root" /bin/sh -c 'command -v letterfall'
 start_game chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" \
     /bin/sh -c 'exec letterfall'
-if check "its window appears" wait_until 30 has_window 2>/dev/null; then
+if check "its window appears" window_appears 30; then
     check "with its title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
     import -window "$win" "$work/shot.png" 2>/dev/null
     check "and the band in its picture" test "$(pixel "$work/shot.png" 5 295)" = "255,220,255"

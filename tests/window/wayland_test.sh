@@ -25,6 +25,7 @@ find_picture() {
     [ "$band_w" = 298 ] && [ "$band_h" = 28 ]
 }
 if ! wait_until 30 find_picture; then
+    explain_stall "no picture of the game on screen after 30 s"
     fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
     check_quiet
     exit 1
