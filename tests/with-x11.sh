@@ -24,17 +24,29 @@ unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11
 
 if [ "$wm" = 1 ]; then
-    # --debug: its log then tells which windows it took in, for a test that times out.
-    openbox --sm-disable --debug >"$work/wm.log" 2>&1 &
+    # openbox 3.6 takes the screen (and sets _NET_SUPPORTING_WM_CHECK) long
+    # before its start-up ends, and X events that its start-up reads ahead
+    # wait in its own queue, which its main loop does not look at, until
+    # another event comes: a window mapped in that span is never taken in.
+    # So wait for the command it runs once it has started, and only then let
+    # anything map a window. --debug: its log tells which windows it took in,
+    # for a test that times out.
+    openbox --sm-disable --debug --startup "touch '$work/wm-started'" >"$work/wm.log" 2>&1 &
     wm_pid=$!
     export WM_PID=$wm_pid WM_LOG=$work/wm.log
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+    for _ in $(seq 600); do
+        [ -e "$work/wm-started" ] || ! kill -0 "$wm_pid" 2>/dev/null && break
+        sleep 0.05
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        echo "with-x11: the window manager did not start" >&2
+    if [ ! -e "$work/wm-started" ]; then
+        echo "with-x11: the window manager did not start within 30 s" >&2
         cat "$work/wm.log" >&2
+        exit 1
+    fi
+    # The window manager that clients of $DISPLAY see must be ours.
+    if [ "$(xprop -root _OPENBOX_PID 2>/dev/null)" != "_OPENBOX_PID(CARDINAL) = $wm_pid" ]; then
+        echo "with-x11: FAILED: the window manager on $DISPLAY is not ours (process $wm_pid):" \
+            "$(xprop -root _OPENBOX_PID 2>&1)" >&2
         exit 1
     fi
 fi
