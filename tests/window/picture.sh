@@ -126,7 +126,7 @@ read_now() {
 check_game_plays() {
     local started=$1
     check "a first picture" wait_until 10 read_now
-    check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
+    check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40 (read: ${reading:-nothing})" test "$reading" = "20 0 3 40"
     check_picture_layout "$work/now.png"
     letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
     check "letters appear on the field" wait_until 5 letters_on_field
