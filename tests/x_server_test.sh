@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The tests' own X servers (x-server.sh): a display is taken only when the
 # server just started holds both of its sockets, a server that lacks one is
-# refused loudly, and where /tmp is private but the abstract socket names are
-# the machine's (as in a chroot) a display number that another server holds
-# outside is not taken.
+# refused loudly, and a display number that another server holds through its
+# abstract name alone (unseen in /tmp, as a chroot sees its machine's
+# servers) is not taken.
 #   x_server_test.sh
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,22 +37,22 @@ check "start_x_server fails when no display would be only ours" test "$status" -
 check "and says so" grep -q FAILED "$work/refused.err"
 check "and leaves no server running" eval '! kill -0 "$x_pid" 2>/dev/null'
 
-# A private /tmp, as in a chroot: no lock or socket file of ours is seen, but
-# our server's abstract name is. The display number picked there must not be
-# :$n, and a client of it must reach the server picked there (by its size).
-unshare_mount=(unshare --mount --propagation private)
-[ "$(id -u)" -eq 0 ] || unshare_mount+=(--map-root-user)
-inside=$("${unshare_mount[@]}" bash -c '
-    mount -t tmpfs tmpfs /tmp || exit 1
-    . "$1"
-    start_x_server /tmp/xvfb.log -screen 0 333x222x24 || exit 1
-    echo "$x_display $(xdpyinfo -display "$x_display" | awk "/dimensions:/ { print \$2 }")"
-    kill "$x_pid"' inside "$here/x-server.sh" 2>"$work/inside.err")
-read -r inside_display inside_size <<<"$inside"
-check "with a private /tmp, a display is found (${inside:-none})" test -n "${inside_display:-}"
-check "other than :$n, which our server holds outside" test "${inside_display:-}" != ":$n"
-check "and its clients reach the server started there" test "${inside_size:-}" = 333x222
-sed 's/^/  inside: /' "$work/inside.err"
+# A display held through its abstract name alone, with nothing of it to be
+# seen in /tmp: what a chroot with its own /tmp sees of a server of its
+# machine. Its number must not be taken, and a client of the display that is
+# taken must reach our server (told by its size).
+Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 64x64x24 3>"$work/hidden.display" \
+    >"$work/hidden.log" 2>&1 &
+servers+=($!)
+wait_until 15 test -s "$work/hidden.display"
+hidden=$(tr -dc 0-9 <"$work/hidden.display")
+rm -f "/tmp/.X$hidden-lock"
+start_x_server "$work/beside.log" -screen 0 333x222x24
+servers+=("$x_pid")
+check "beside a hidden server on :$hidden, a display is found" test -n "${x_display:-}"
+check "other than :$hidden (took ${x_display:-none})" test "${x_display:-}" != ":$hidden"
+size=$(xdpyinfo -display "$x_display" 2>/dev/null | awk '/dimensions:/ { print $2 }')
+check "and its clients reach our server (size ${size:-unknown})" test "$size" = 333x222
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
