@@ -29,6 +29,19 @@ fresh_root_mount() {
     mount --bind /dev "$1/dev"
 }
 
+# fresh_root_install DIR DEB LOG: installs the package file DEB in the root,
+# with what apt resolves for it; apt's output goes to LOG, whose end is shown
+# when it fails.
+fresh_root_install() {
+    local dir=$1 deb=$2 log=$3
+    cp "$deb" "$dir/tmp/"
+    if ! chroot "$dir" /bin/sh -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends /tmp/$(basename "$deb")" >"$log" 2>&1; then
+        tail -20 "$log" >&2
+        return 1
+    fi
+}
+
 # fresh_root_mounts DIR: what is mounted at or under DIR, deepest first.
 fresh_root_mounts() {
     awk -v dir="$1" '$2 == dir || index($2, dir "/") == 1 { print $2 }' /proc/mounts | sort -r
