@@ -120,12 +120,22 @@ read_now() {
     shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
 }
 
-# check_game_plays STARTED_MS: the first picture and its layout, letters that
-# appear and move, a panel that counts them, and LEVEL 21 within 15 s of the
-# start (a time from now_ms).
+# check_game_plays STARTED_MS [FIRST_SHOT]: the first picture and its layout,
+# letters that appear and move, a panel that counts them, and LEVEL 21 within
+# 15 s of the start (a time from now_ms). FIRST_SHOT, when given, is the
+# picture as the caller first found it on screen: the first letter reaches the
+# dead line about 1.5 s after the start, and on a loaded machine a new shot may
+# come later than that.
 check_game_plays() {
-    local started=$1
-    check "a first picture" wait_until 10 read_now
+    local started=$1 first_shot=${2:-}
+    first_read() {
+        if [ -n "$first_shot" ] && reading=$(read_panel "$first_shot"); then
+            cp "$first_shot" "$work/now.png"
+        else
+            read_now
+        fi
+    }
+    check "a first picture" wait_until 10 first_read
     check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40 (read: ${reading:-nothing})" test "$reading" = "20 0 3 40"
     check_picture_layout "$work/now.png"
     letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }

@@ -40,7 +40,8 @@ read -r screen_w screen_h <<<"$size"
 check "the whole picture is on screen" test "$origin_x" -ge 0 -a "$origin_y" -ge 0 \
     -a $((origin_x + 300)) -le "$screen_w" -a $((origin_y + 360)) -le "$screen_h"
 
-check_game_plays "$started"
+convert "$work/screen.png" -crop "$picture" +repage "$work/found.png"
+check_game_plays "$started" "$work/found.png"
 check "still running" kill -0 "$pid"
 check_quiet
 
