@@ -176,6 +176,13 @@ explain_stall() {
         if [ -n "${WM_PID:-}" ]; then
             echo "---- the window manager's client list (wmctrl -lp)"
             timeout 10 wmctrl -lp 2>&1
+            # Mapped or not, and whether the window manager ever took it in (WM_STATE).
+            local window
+            for window in $(timeout 10 xdotool search --pid "${pid:-0}" 2>/dev/null); do
+                echo "---- window $window of the game"
+                timeout 10 xwininfo -id "$window" 2>&1 | grep -E 'Absolute|Width|Height|Map State|Override'
+                timeout 10 xprop -id "$window" WM_STATE _NET_WM_STATE _NET_FRAME_EXTENTS 2>&1
+            done
         fi
         [ -n "${WM_LOG:-}" ] && { echo "---- the window manager's log"; cat "$WM_LOG"; }
         [ -n "${WESTON_LOG:-}" ] && { echo "---- the compositor's log"; cat "$WESTON_LOG"; }
