@@ -10,6 +10,15 @@ const char* __asan_default_options() { return "detect_leaks=1:detect_stack_use_a
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
+// Mesa's GLX library, which GTK asks on an X display which visuals suit
+// OpenGL, leaves memory behind that the leak check finds no pointer to (Debian
+// 13's Mesa; Debian 12's does not). It is the library's: the game uses no
+// OpenGL. The check keeps quiet about what it suppressed, since the tests
+// take anything on standard error for a fault.
+const char* __lsan_default_suppressions() { return "leak:libGLX_mesa.so\n"; }
+
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 }  // extern "C"
 
 namespace {

@@ -3,6 +3,11 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#ifdef LETTERFALL_SLOW_PASS_MS
+#include <chrono>
+#include <thread>
+#endif
+
 #include "app/MyApp.h"
 #include "canvas/Scene.h"
 #include "frame/MyFrame.h"
@@ -19,9 +24,10 @@ MyCanvas::MyCanvas(MyFrame* parent) {
 
 void MyCanvas::Draw(wxDC& dc) { dc.DrawBitmap(Compose(), 0, 0, true); }
 
-void MyCanvas::DrawAtNextPaint() {
+int MyCanvas::DrawAtNextPaint() {
     m_unshown = Compose();
     Refresh(false);
+    return ++m_unshownInARow;
 }
 
 wxBitmap MyCanvas::Compose() {
@@ -37,6 +43,10 @@ wxBitmap MyCanvas::Compose() {
     scene::DrawLabel(dc);
     scene::DrawPanel(dc, app.m_status);
     dc.SelectObject(wxNullBitmap);
+#ifdef LETTERFALL_SLOW_PASS_MS
+    // A test build's stand-in for a machine too slow for the tick rate.
+    std::this_thread::sleep_for(std::chrono::milliseconds(LETTERFALL_SLOW_PASS_MS));
+#endif
     return picture;
 }
 
@@ -46,6 +56,7 @@ void MyCanvas::OnPaint(wxPaintEvent& WXUNUSED(event)) {
         // This paint shows a tick's picture: the tick already advanced the game.
         dc.DrawBitmap(m_unshown, 0, 0, true);
         m_unshown = wxNullBitmap;
+        m_unshownInARow = 0;
         return;
     }
     Draw(dc);

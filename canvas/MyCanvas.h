@@ -18,7 +18,9 @@ public:
 
     // The same pass, for display systems where a client DC shows nothing:
     // the picture is kept and copied to the screen by the paint it asks for.
-    void DrawAtNextPaint();
+    // Returns how many pictures in a row have been kept so far, this one
+    // included, with no paint to show them.
+    int DrawAtNextPaint();
 
 private:
     wxBitmap Compose();
@@ -26,6 +28,7 @@ private:
 
     // A composed picture not yet on the screen; see DrawAtNextPaint().
     wxBitmap m_unshown;
+    int m_unshownInARow = 0;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,12 +1,31 @@
 # Installing the game as a desktop application (freedesktop.org layout), and
-# packaging it as a .deb with CPack: `cpack -G DEB` in the build folder.
+# packaging it with CPack: a .deb (`cpack -G DEB` in the build folder) and the
+# source tarball (`cpack --config CPackSourceConfig.cmake -G TGZ`).
+
+# What every package says of itself, whatever its kind.
+set(CPACK_PACKAGE_NAME letterfall)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-running falling-letters game")
+# A placeholder: the project has no public address yet.
+set(CPACK_PACKAGE_CONTACT "letterfall developers <letterfall-devel@example.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
 
 set(LETTERFALL_APP_ID io.github.letterfall.Letterfall)
 set(data ${PROJECT_SOURCE_DIR}/data)
 
-install(TARGETS letterfall RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${data}/${LETTERFALL_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Debian policy (section games) and the FHS keep games in <prefix>/games.
+set(LETTERFALL_INSTALL_GAMESDIR games CACHE PATH
+    "Where the game's program goes, relative to the install prefix")
+
+install(TARGETS letterfall RUNTIME DESTINATION ${LETTERFALL_INSTALL_GAMESDIR})
+# The desktop entry names the installed program by its full path, made at
+# install time for the prefix in use: the menu then starts the game whatever
+# the session's PATH holds (few hold <prefix>/games outside Debian's /usr and
+# /usr/local).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake.in
+               InstallDesktopEntry.cmake @ONLY)
+install(SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/InstallDesktopEntry.cmake)
 install(FILES ${data}/${LETTERFALL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${data}/icons/${LETTERFALL_APP_ID}.svg
@@ -16,12 +35,11 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-set(CPACK_PACKAGE_NAME letterfall)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-running falling-letters game")
-set(CPACK_PACKAGE_CONTACT "letterfall developers <letterfall-devel@example.org>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+include(${PROJECT_SOURCE_DIR}/cmake/Documents.cmake)
+
+# The Debian package, installed under /usr (CPack's own choice for a .deb:
+# CPACK_PACKAGING_INSTALL_PREFIX is left unset, since the source tarball
+# would put its files under it too).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The long description, under the summary line.
@@ -35,4 +53,33 @@ its window is closed.")
 # are what the picture needs: a Latin face, and a Japanese one for the title.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-ipafont-mincho")
+
+# The source tarball: letterfall-VERSION.tar.gz, the sources alone under
+# letterfall-VERSION/. CPack takes every file of the source folder except
+# those matched here, so left out are git's metadata (a folder in a clone, a
+# file in a worktree), build folders, an install prefix inside the sources
+# and editors' leftovers. Build folders of other names are found when the
+# tarball is made (cmake/CPackProjectConfig.cmake).
+function(letterfall_path_regex path result)
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" escaped "${path}")
+  set(${result} "^${escaped}/" PARENT_SCOPE)
+endfunction()
+letterfall_path_regex("${PROJECT_SOURCE_DIR}" source_regex)
+set(CPACK_SOURCE_IGNORE_FILES
+  "/\\.git(/|$)"
+  "${source_regex}build[^/]*/"
+  "~$" "\\.swp$" "/\\.#" "/#[^/]*#$")
+foreach(folder ${PROJECT_BINARY_DIR} ${CMAKE_INSTALL_PREFIX})
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${folder}" NORMALIZE inside)
+  if(inside AND NOT folder STREQUAL PROJECT_SOURCE_DIR)
+    letterfall_path_regex("${folder}" folder_regex)
+    list(APPEND CPACK_SOURCE_IGNORE_FILES "${folder_regex}")
+  endif()
+endforeach()
+# cpack reads the patterns back as CMake code, which takes a backslash as an escape.
+string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${CPACK_SOURCE_IGNORE_FILES}")
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME letterfall-${PROJECT_VERSION})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake)
+
 include(CPack)

@@ -1,8 +1,5 @@
 #include "frame/MyFrame.h"
 
-#include <wx/dcclient.h>
-#include <wx/utils.h>
-
 #include "app/MyApp.h"
 #include "canvas/MyCanvas.h"
 #include "canvas/Scene.h"
@@ -15,14 +12,6 @@ namespace {
 constexpr long kFrameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
 const wxPoint kFramePosition(10, 10);
 const wxSize kFrameSize(306, 392);
-
-bool ClientDrawingShows() {
-#ifdef __WXGTK__
-    return wxGetDisplayInfo().type != wxDisplayWayland;
-#else
-    return true;
-#endif
-}
 
 // A DC on a window takes the window's font and colours; for a window that
 // has none of its own, wxGTK asks the GTK theme for them on every DC, that is
@@ -46,7 +35,6 @@ MyFrame::MyFrame() {
     // Decorations differ between window managers and compositors: size the
     // frame by what it shows, so that the whole picture fits.
     SetClientSize(scene::kSize);
-    m_clientDrawingShows = ClientDrawingShows();
     m_canvas = new MyCanvas(this);
     KeepThemeAttributes(*this);
     KeepThemeAttributes(*m_canvas);
@@ -63,10 +51,5 @@ MyFrame::~MyFrame() {
 void MyFrame::OnTimer(wxTimerEvent& WXUNUSED(event)) {
     MyApp& app = wxGetApp();
     SpawnWord(app.m_words, app.m_status);
-    if (m_clientDrawingShows) {
-        wxClientDC dc(this);
-        m_canvas->Draw(dc);
-    } else {
-        m_canvas->DrawAtNextPaint();
-    }
+    DrawTick();
 }

@@ -19,11 +19,12 @@ public:
 
 private:
     void OnTimer(wxTimerEvent& event);
+    // Runs the tick's scene pass and puts its picture on the screen, in the
+    // way this port allows (frame/gtk, frame/msw, frame/generic).
+    void DrawTick();
 
     wxTimer* m_timer = nullptr;
     MyCanvas* m_canvas = nullptr;
-    // Whether a client DC reaches the screen here (not under wxGTK on Wayland).
-    bool m_clientDrawingShows = true;
 
     wxDECLARE_EVENT_TABLE();
 };

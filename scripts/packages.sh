@@ -11,6 +11,10 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dej
 TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream gdb)
 # To measure it: Google Benchmark, and valgrind for instruction counts.
 BENCH_PACKAGES=(libbenchmark-dev valgrind)
+# To check the package and what it installs: Debian's checker, dpkg's tools
+# for the .deb and the change log, Debian's parser of machine-readable
+# copyright files, and man.
+TEST_PACKAGES+=(lintian dpkg-dev python3-debian man-db file)
 # To build and try the Debian package: dpkg-shlibdeps, and a clean root to install it in.
 PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 

@@ -109,6 +109,30 @@ wait_until() {
 
 now_ms() { date +%s%3N; }
 
+# screen FILE: a screenshot of the whole X screen the game shows on: the one
+# a Wayland compositor draws into (WESTON_X_DISPLAY), else DISPLAY's.
+screen() { DISPLAY=${WESTON_X_DISPLAY:-$DISPLAY} import -window root "$1" 2>/dev/null; }
+# find_picture: true once the screen shows a picture with its whole band;
+# sets origin_x and origin_y, where the picture starts on the screen. The
+# band is found by its pink: 298 x 28 inside its outline, at (1, 281) of the
+# picture.
+find_picture() {
+    screen "$work/screen.png" || return 1
+    local box
+    box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null) || return 1
+    read -r band_w band_h band_x band_y <<<"$box"
+    [ "$band_w" = 298 ] && [ "$band_h" = 28 ] || return 1
+    origin_x=$((${band_x#+} - 1))
+    origin_y=$((${band_y#+} - 281))
+}
+# shoot_from_screen FILE: the picture found by find_picture, cut out of a
+# new screenshot of the screen.
+shoot_from_screen() {
+    screen "$work/screen.png" &&
+        convert "$work/screen.png" -crop "300x360+$origin_x+$origin_y" +repage "$1"
+}
+
 # read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.
 read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
 # shoot FILE: a screenshot of the game's picture; a test may define its own.

@@ -13,34 +13,20 @@ READ_PANEL=$2
 started=$(now_ms)
 start_game "$exe"
 
-screen() { DISPLAY=$WESTON_X_DISPLAY import -window root "$1" 2>/dev/null; }
-# The picture is found by its band: the pink inside the band's outline is
-# 298 x 28 at (1, 281) of the picture.
-find_picture() {
-    screen "$work/screen.png" || return 1
-    local box
-    box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' -trim \
-        -format '%w %h %X %Y' info: 2>/dev/null) || return 1
-    read -r band_w band_h band_x band_y <<<"$box"
-    [ "$band_w" = 298 ] && [ "$band_h" = 28 ]
-}
 if ! wait_until 30 find_picture; then
     explain_stall "no picture of the game on screen after 30 s"
     fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
     check_quiet
     exit 1
 fi
-origin_x=$((${band_x#+} - 1))
-origin_y=$((${band_y#+} - 281))
-picture="300x360+$origin_x+$origin_y"
-shoot() { screen "$work/screen.png" && convert "$work/screen.png" -crop "$picture" +repage "$1"; }
+shoot() { shoot_from_screen "$1"; }
 
 size=$(DISPLAY=$WESTON_X_DISPLAY xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 read -r screen_w screen_h <<<"$size"
 check "the whole picture is on screen" test "$origin_x" -ge 0 -a "$origin_y" -ge 0 \
     -a $((origin_x + 300)) -le "$screen_w" -a $((origin_y + 360)) -le "$screen_h"
 
-convert "$work/screen.png" -crop "$picture" +repage "$work/found.png"
+convert "$work/screen.png" -crop "300x360+$origin_x+$origin_y" +repage "$work/found.png"
 check_game_plays "$started" "$work/found.png"
 check "still running" kill -0 "$pid"
 check_quiet
