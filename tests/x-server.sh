@@ -29,11 +29,11 @@ x_server_holds() {
 # (":N"). If the check fails it tries other numbers, and fails loudly (status 1,
 # with the reason on stderr) when none will do.
 start_x_server() {
-    local log=$1 number= attempt n
+    local log=$1 number='' n
     shift
     local ready
     ready=$(mktemp)
-    for attempt in 1 2 3 4 5; do
+    for _ in 1 2 3 4 5; do
         : >"$ready"
         # Xvfb writes its display number to the file once it accepts clients.
         Xvfb ${number:+":$number"} -displayfd 3 -nolisten tcp "$@" 3>"$ready" >"$log" 2>&1 &
