@@ -19,19 +19,38 @@ check "our server holds both sockets of :$n" x_server_holds "$ours" "$n"
 check "but not those of :$((n + 1))" eval '! x_server_holds "$ours" $((n + 1))'
 check "nor does another process hold :$n" eval '! x_server_holds $$ "$n"'
 
+# free_number: a display number that no server uses, neither here nor through
+# an abstract name. A server told to listen on its file socket only does not
+# see that its number is taken: it would put its socket file in the place of
+# another server's. So the servers below get numbers of their own.
+free_number() {
+    local n
+    for n in $(shuf -i 600-699); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        grep -q "X11-unix/X$n\$" /proc/net/unix && continue
+        echo "$n"
+        return 0
+    done
+    return 1
+}
+
 # Servers that hold one of the two sockets only: a client of their display
 # could reach another server through the other one.
 for case in "local:the file socket only" "unix:the abstract socket only"; do
-    Xvfb -displayfd 3 -nolisten tcp -nolisten "${case%%:*}" -screen 0 64x64x24 \
+    number=$(free_number)
+    Xvfb ":$number" -displayfd 3 -nolisten tcp -nolisten "${case%%:*}" -screen 0 64x64x24 \
         3>"$work/one.display" >"$work/one.log" 2>&1 &
     one=$!
-    servers+=("$one")
     wait_until 15 test -s "$work/one.display"
-    check "a server with ${case#*:} is not taken" eval '! x_server_holds "$one" "$(tr -dc 0-9 <"$work/one.display")"'
+    check "a server with ${case#*:} is not taken" eval '! x_server_holds "$one" "$number"'
+    kill "$one"
+    wait "$one"
 done
 
 # start_x_server itself refuses such a server, tries others, and says so.
-start_x_server "$work/refused.log" -nolisten local -screen 0 64x64x24 2>"$work/refused.err"
+# (Without its file socket: a server without the abstract one could take the
+# place of a running server's socket file, see free_number.)
+start_x_server "$work/refused.log" -nolisten unix -screen 0 64x64x24 2>"$work/refused.err"
 status=$?
 check "start_x_server fails when no display would be only ours" test "$status" -eq 1
 check "and says so" grep -q FAILED "$work/refused.err"
