@@ -52,6 +52,7 @@ done
 # place of a running server's socket file, see free_number.)
 start_x_server "$work/refused.log" -nolisten unix -screen 0 64x64x24 2>"$work/refused.err"
 status=$?
+servers+=("$x_pid")
 check "start_x_server fails when no display would be only ours" test "$status" -eq 1
 check "and says so" grep -q FAILED "$work/refused.err"
 check "and leaves no server running" eval '! kill -0 "$x_pid" 2>/dev/null'
