@@ -6,8 +6,9 @@
 # for the title's katakana.
 BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-core fonts-ipafont-mincho)
 # To test it: GoogleTest, private X servers with a window manager, a Wayland
-# compositor, and tools to look at windows and screenshots.
-TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream)
+# compositor, tools to look at windows and screenshots, and gdb for the
+# backtraces a window test records when it times out.
+TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream gdb)
 # To measure it: Google Benchmark, and valgrind for instruction counts.
 BENCH_PACKAGES=(libbenchmark-dev valgrind)
 # To check the package and what it installs: Debian's checker, dpkg's tools

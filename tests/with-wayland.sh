@@ -3,8 +3,8 @@
 # pixman renderer into a window of a private X server (Xvfb), so that its
 # output can be photographed from the X root window. For the command,
 # WAYLAND_DISPLAY names weston's socket, GDK_BACKEND=wayland,
-# WESTON_X_DISPLAY names the X server to photograph and WESTON_PID is
-# weston's process. Stops everything after.
+# WESTON_X_DISPLAY names the X server to photograph, WESTON_PID is
+# weston's process and WESTON_LOG its log. Stops everything after.
 #   with-wayland.sh COMMAND [ARGS...]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,7 +30,7 @@ run_weston() {
         return 1
     fi
     local status
-    WESTON_PID=$weston_pid WESTON_X_DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+    WESTON_PID=$weston_pid WESTON_LOG="$runtime/weston.log" WESTON_X_DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
         GDK_BACKEND=wayland DISPLAY= "$@"
     status=$?
     kill "$weston_pid" 2>/dev/null

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server (Xvfb) with a real window manager
-# (openbox), then stops both. DISPLAY is set for the command; its exit status
-# is this script's.
+# (openbox), then stops both. DISPLAY is set for the command, and X_SERVER_PID,
+# WM_PID and WM_LOG say where the server, the window manager and its log are;
+# its exit status is this script's. The display is checked to be our own
+# server's alone (see x-server.sh), before the command and after it.
 #   with-x11.sh [--no-wm] COMMAND [ARGS...]
 set -u
 wm=1
@@ -15,36 +17,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number and writes it to the pipe.
-exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "with-x11: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(tr -d '\n' < "$work/display")"
+. "$(dirname "$0")/x-server.sh"
+start_x_server "$work/xvfb.log" -screen 0 800x600x24 || exit 1
+export DISPLAY=$x_display X_SERVER_PID=$x_pid
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11
 
 if [ "$wm" = 1 ]; then
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    # openbox 3.6 takes the screen (and sets _NET_SUPPORTING_WM_CHECK) long
+    # before its start-up ends, and X events that its start-up reads ahead
+    # wait in its own queue, which its main loop does not look at, until
+    # another event comes: a window mapped in that span is never taken in.
+    # So wait for the command it runs once it has started, and only then let
+    # anything map a window. --debug: its log tells which windows it took in,
+    # for a test that times out.
+    openbox --sm-disable --debug --startup "touch '$work/wm-started'" >"$work/wm.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+    export WM_PID=$wm_pid WM_LOG=$work/wm.log
+    for _ in $(seq 600); do
+        [ -e "$work/wm-started" ] || ! kill -0 "$wm_pid" 2>/dev/null && break
+        sleep 0.05
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        echo "with-x11: the window manager did not start" >&2
+    if [ ! -e "$work/wm-started" ]; then
+        echo "with-x11: the window manager did not start within 30 s" >&2
         cat "$work/wm.log" >&2
+        exit 1
+    fi
+    # The window manager that clients of $DISPLAY see must be ours.
+    if [ "$(xprop -root _OPENBOX_PID 2>/dev/null)" != "_OPENBOX_PID(CARDINAL) = $wm_pid" ]; then
+        echo "with-x11: FAILED: the window manager on $DISPLAY is not ours (process $wm_pid):" \
+            "$(xprop -root _OPENBOX_PID 2>&1)" >&2
         exit 1
     fi
 fi
 
 "$@"
+status=$?
+# Had the server gone during the command, its display number would have been
+# free for any other server to take.
+if ! x_server_holds "$x_pid" "${DISPLAY#:}"; then
+    echo "with-x11: FAILED: the X server of $DISPLAY (process $x_pid) ended or no longer holds its sockets" >&2
+    exit 1
+fi
+exit "$status"

@@ -18,7 +18,7 @@ check_command_line() {
     local name=$1
     shift
     start_game "$exe" "$@"
-    if ! wait_until 30 has_window 2>/dev/null; then
+    if ! window_appears 30; then
         fail "$name: no window"
         kill "$pid" 2>/dev/null
         return
@@ -50,12 +50,12 @@ check "no display: nothing on stdout" test ! -s "$work/out"
 sed 's/^/  stderr: /' "$work/err"
 
 # The display server goes away under it.
-exec 3> >(cat >"$work/display")
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
-x_pid=$!
-exec 3>&-
-wait_until 10 test -s "$work/display"
-DISPLAY=":$(tr -d '\n' <"$work/display")" "$exe" >"$work/out" 2>"$work/err" &
+. "$here/../x-server.sh"
+if ! start_x_server "$work/xvfb.log" -screen 0 640x480x24; then
+    fail "display gone: a display server of our own to take away"
+    exit 1
+fi
+DISPLAY=$x_display "$exe" >"$work/out" 2>"$work/err" &
 pid=$!
 sleep 1
 check "display gone: running before" kill -0 "$pid"

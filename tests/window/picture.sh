@@ -27,6 +27,13 @@ start_game() {
 }
 # has_window: true once the window manager manages a window of $pid; sets win.
 has_window() { win=$(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1; exit }') && [ -n "$win" ]; }
+# window_appears SECONDS: waits for has_window; when it times out, records
+# what the game and the window manager were doing (see explain_stall).
+window_appears() {
+    wait_until "$1" has_window 2>/dev/null && return 0
+    explain_stall "no window of the game managed after $1 s"
+    return 1
+}
 # ended: true once $pid is gone.
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 # close_game SECONDS [LABEL]: closes $win through the window manager, as its
@@ -137,13 +144,23 @@ read_now() {
     shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
 }
 
-# check_game_plays STARTED_MS: the first picture and its layout, letters that
-# appear and move, a panel that counts them, and LEVEL 21 within 15 s of the
-# start (a time from now_ms).
+# check_game_plays STARTED_MS [FIRST_SHOT]: the first picture and its layout,
+# letters that appear and move, a panel that counts them, and LEVEL 21 within
+# 15 s of the start (a time from now_ms). FIRST_SHOT, when given, is the
+# picture as the caller first found it on screen: the first letter reaches the
+# dead line about 1.5 s after the start, and on a loaded machine a new shot may
+# come later than that.
 check_game_plays() {
-    local started=$1
-    check "a first picture" wait_until 10 read_now
-    check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40" test "$reading" = "20 0 3 40"
+    local started=$1 first_shot=${2:-}
+    first_read() {
+        if [ -n "$first_shot" ] && reading=$(read_panel "$first_shot"); then
+            cp "$first_shot" "$work/now.png"
+        else
+            read_now
+        fi
+    }
+    check "a first picture" wait_until 10 first_read
+    check "the first picture shows LEVEL 20, EXP 0, LIFE 3, NEXT 40 (read: ${reading:-nothing})" test "$reading" = "20 0 3 40"
     check_picture_layout "$work/now.png"
     letters_on_field() { shoot "$work/first.png" && [ "$(count "$work/first.png" "$FIELD" white)" -lt 83700 ]; }
     check "letters appear on the field" wait_until 5 letters_on_field
@@ -164,3 +181,56 @@ at_least() { awk -v x="$1" -v y="$2" 'BEGIN { exit !(x >= y) }'; }
 # title_of WINDOW -> its _NET_WM_NAME as xprop prints it, in UTF-8 whatever
 # the locale (in the C locale xprop prints non-ASCII bytes as octal escapes).
 title_of() { LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME; }
+
+# explain_stall WHAT: when a wait times out, shows on stderr what the game
+# ($pid), the window manager and the display server were doing: their state,
+# a backtrace of each of their threads, the windows on the display, and the
+# window manager's log; with-x11.sh and with-wayland.sh say where those are.
+explain_stall() {
+    {
+        echo "==== $1: what was going on"
+        local who
+        for who in "game:${pid:-}" "window manager:${WM_PID:-}" "compositor:${WESTON_PID:-}" \
+            "X server:${X_SERVER_PID:-}"; do
+            [ -n "${who#*:}" ] && describe_process "${who%%:*}" "${who#*:}"
+        done
+        local x_display=${WESTON_X_DISPLAY:-$DISPLAY}
+        echo "---- the windows on $x_display (xwininfo -root -tree)"
+        DISPLAY=$x_display timeout 10 xwininfo -root -tree 2>&1
+        if [ -n "${WM_PID:-}" ]; then
+            echo "---- the window manager's client list (wmctrl -lp)"
+            timeout 10 wmctrl -lp 2>&1
+            # Mapped or not, and whether the window manager ever took it in (WM_STATE).
+            local window
+            for window in $(timeout 10 xdotool search --pid "${pid:-0}" 2>/dev/null); do
+                echo "---- window $window of the game"
+                timeout 10 xwininfo -id "$window" 2>&1 | grep -E 'Absolute|Width|Height|Map State|Override'
+                timeout 10 xprop -id "$window" WM_STATE _NET_WM_STATE _NET_FRAME_EXTENTS 2>&1
+            done
+        fi
+        [ -n "${WM_LOG:-}" ] && { echo "---- the window manager's log"; cat "$WM_LOG"; }
+        [ -n "${WESTON_LOG:-}" ] && { echo "---- the compositor's log"; cat "$WESTON_LOG"; }
+        echo "---- the game's stderr"
+        cat "$work/err" 2>/dev/null
+        echo "==== end of what was going on"
+    } >&2
+}
+# describe_process NAME PID: its state, threads and a backtrace of each thread.
+describe_process() {
+    echo "---- $1, process $2"
+    if [ ! -d "/proc/$2" ]; then
+        echo "(not running)"
+        return
+    fi
+    ps -L -o pid,tid,stat,etime,time,wchan:24,comm -p "$2"
+    tr '\0' ' ' <"/proc/$2/cmdline"
+    echo
+    if command -v gdb >/dev/null; then
+        timeout 60 gdb -batch -nx -p "$2" -ex 'info threads' -ex 'thread apply all bt' 2>&1 |
+            grep -v '^\[New LWP\|^warning: \(Unable to find\|Target and debugger\)'
+    elif command -v eu-stack >/dev/null; then
+        timeout 60 eu-stack -p "$2" 2>&1
+    else
+        echo "(no gdb nor eu-stack for a backtrace)"
+    fi
+}

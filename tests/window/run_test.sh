@@ -12,7 +12,7 @@ READ_PANEL=$2
 seconds=$3
 
 start_game "$exe"
-if ! wait_until 30 has_window 2>/dev/null; then
+if ! window_appears 30; then
     fail "no window appeared"
     check_quiet
     exit 1

@@ -10,6 +10,7 @@ exe=$1
 
 start_game "$exe"
 if ! wait_until 30 find_picture; then
+    explain_stall "no picture of the game on screen after 30 s"
     fail "no picture with a whole band on screen within 30 s"
     check_quiet
     exit 1

@@ -13,7 +13,7 @@ READ_PANEL=$2
 
 start_game "$exe"
 started=$(now_ms)
-wait_until 30 has_window 2>/dev/null || { fail "no window appeared"; exit 1; }
+window_appears 30 || { fail "no window appeared"; exit 1; }
 
 last_exp=0
 at_cap_since=

@@ -14,6 +14,7 @@ started=$(now_ms)
 start_game "$exe"
 
 if ! wait_until 30 find_picture; then
+    explain_stall "no picture of the game on screen after 30 s"
     fail "no picture with a whole band on screen (found: ${band_w:-?} x ${band_h:-?})"
     check_quiet
     exit 1
@@ -25,7 +26,8 @@ read -r screen_w screen_h <<<"$size"
 check "the whole picture is on screen" test "$origin_x" -ge 0 -a "$origin_y" -ge 0 \
     -a $((origin_x + 300)) -le "$screen_w" -a $((origin_y + 360)) -le "$screen_h"
 
-check_game_plays "$started"
+convert "$work/screen.png" -crop "300x360+$origin_x+$origin_y" +repage "$work/found.png"
+check_game_plays "$started" "$work/found.png"
 check "still running" kill -0 "$pid"
 check_quiet
 

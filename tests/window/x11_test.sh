@@ -12,10 +12,8 @@ READ_PANEL=$2
 started=$(now_ms)
 start_game "$exe"
 # A cold first start (font and theme caches) can take a while.
-if ! wait_until 30 has_window 2>/dev/null; then
+if ! window_appears 30; then
     fail "no window appeared"
-    ps -o pid,stat,etime,cmd -p "$pid" >&2
-    xwininfo -root -tree >&2
     check_quiet
     exit 1
 fi
