@@ -8,10 +8,10 @@ fail() {
     failures=$((failures + 1))
 }
 pass() { echo "ok: $*"; }
-check() {  # check DESCRIPTION COMMAND...
+check() {  # check DESCRIPTION COMMAND...: and the command's success as its own
     local what=$1
     shift
-    if "$@"; then pass "$what"; else fail "$what"; fi
+    if "$@"; then pass "$what"; else fail "$what"; return 1; fi
 }
 
 # Each test gets a scratch folder, $work, removed at exit; the game it starts
