@@ -17,7 +17,7 @@ check "letterfall is on a user's PATH" test "$(chroot --userspec=nobody:nogroup 
     /bin/sh -c '. /etc/profile; command -v letterfall')" = /usr/games/letterfall
 start_game chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" "$command"
 if check "its window appears" window_appears 30; then
-    check "with its title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+    check "with its title" test "$(title_of "$win")" = "$GAME_TITLE"
     import -window "$win" "$work/shot.png" 2>/dev/null
     check "and the band in its picture" test "$(pixel "$work/shot.png" 5 295)" = "255,220,255"
     close_game 5

@@ -14,23 +14,7 @@ trap 'kill "${pid:-}" "${x_pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
 # bash reports death by signal N as status 128 + N.
 not_signalled() { [ "$1" -le 128 ] || [ "$1" -gt $((128 + 64)) ]; }
 
-check_command_line() {
-    local name=$1
-    shift
-    start_game "$exe" "$@"
-    if ! window_appears 30; then
-        fail "$name: no window"
-        kill "$pid" 2>/dev/null
-        return
-    fi
-    wait_until 10 read_now
-    check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
-    check "$name: same title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
-    check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
-    close_game 5 "$name"
-    check_quiet "$name"
-    check "$name: nothing on stdout" test ! -s "$work/out"
-}
+GAME=("$exe")
 
 check_command_line "garbage" foo bar -- 'baz qux' -
 check_command_line "--help" --help

@@ -58,6 +58,40 @@ check_quiet() {
     return 0
 }
 
+# The title of the game's window, as title_of shows it.
+GAME_TITLE='_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+# check_fixed_window: the game's window $win has its title, a 300 x 360
+# client area, and size limits that keep it so.
+check_fixed_window() {
+    local geometry hints
+    check "title" test "$(title_of "$win")" = "$GAME_TITLE"
+    geometry=$(xwininfo -id "$win")
+    check "client area is 300 x 360" test "$(awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print w "x" h }' <<<"$geometry")" = 300x360
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
+    check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
+}
+# check_command_line NAME ARGUMENTS...: the game, started by the command in
+# the array GAME with these arguments, starts as always and prints nothing.
+check_command_line() {
+    local name=$1
+    shift
+    start_game "${GAME[@]}" "$@"
+    if ! window_appears 30; then
+        fail "$name: no window"
+        kill "$pid" 2>/dev/null
+        return
+    fi
+    wait_until 10 read_now
+    check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
+    check "$name: same title" test "$(title_of "$win")" = "$GAME_TITLE"
+    check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
+    close_game 5 "$name"
+    check_quiet "$name"
+    check "$name: nothing on stdout" test ! -s "$work/out"
+}
+
 # pixel FILE X Y -> "R,G,B"
 pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

@@ -18,13 +18,7 @@ if ! window_appears 30; then
     exit 1
 fi
 
-check "title" test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
-geometry=$(xwininfo -id "$win")
-check "client area is 300 x 360" \
-    test "$(awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")" = 300x360
-hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
-check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
+check_fixed_window
 
 check_game_plays "$started"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }

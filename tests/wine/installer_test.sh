@@ -51,9 +51,9 @@ check "the zip's program is the one built" cmp -s "$built" "$work/zip/letterfall
 
 started=$(now_ms)
 start_game "$WINE" "$program"
-if wait_until 30 has_window 2>/dev/null; then
+if window_appears 30; then
     check "installed program: title" \
-        test "$(title_of "$win")" = '_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
+        test "$(title_of "$win")" = "$GAME_TITLE"
     check_icon "$icons"
     check_game_plays "$started"
     close_game 5 "installed program"

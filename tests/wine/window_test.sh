@@ -13,22 +13,14 @@ icons=$3
 
 started=$(now_ms)
 start_game "$WINE" "$exe"
-if ! wait_until 30 has_window 2>/dev/null; then
+if ! window_appears 30; then
     fail "no window appeared"
-    xwininfo -root -tree >&2
     check_quiet
     exit 1
 fi
 echo "  a window after $(($(now_ms) - started)) ms"
 
-title='_NET_WM_NAME(UTF8_STRING) = "wxWidgetsスタート!!"'
-check "title" test "$(title_of "$win")" = "$title"
-geometry=$(xwininfo -id "$win")
-check "client area is 300 x 360" \
-    test "$(awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }' <<<"$geometry")" = 300x360
-hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
-check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
+check_fixed_window
 check_icon "$icons"
 
 check_game_plays "$started"
@@ -64,22 +56,7 @@ check_quiet
 check "nothing on stdout" test ! -s "$work/out"
 
 # Windows hands a program its command line whole; the game reads none of it.
-check_command_line() {
-    local name=$1
-    shift
-    start_game "$WINE" "$exe" "$@"
-    if ! wait_until 30 has_window 2>/dev/null; then
-        fail "$name: no window"
-        kill "$pid" 2>/dev/null
-        return
-    fi
-    wait_until 10 read_now
-    check "$name: starts as always" test "${reading:-}" = "20 0 3 40"
-    check "$name: same title" test "$(title_of "$win")" = "$title"
-    check "$name: same size" grep -q 'Width: 300' <(xwininfo -id "$win")
-    close_game 5 "$name"
-    check_quiet "$name"
-}
+GAME=("$WINE" "$exe")
 check_command_line "garbage" foo bar -- 'baz qux' -
 check_command_line "help" --help /? -h
 check_command_line "bytes that are not UTF-8" $'\xff\xfe' $'caf\xe9' $'\xc3'
