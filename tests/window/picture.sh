@@ -92,6 +92,18 @@ check_command_line() {
     check "$name: nothing on stdout" test ! -s "$work/out"
 }
 
+# minimized_for SECONDS: minimizes the game's window $win for that long,
+# through the window manager, then restores it.
+minimized_for() {
+    iconic() { xprop -id "$win" WM_STATE | grep -q 'window state: Iconic'; }
+    normal() { xprop -id "$win" WM_STATE | grep -q 'window state: Normal'; }
+    xdotool windowminimize "$win"
+    check "minimized" wait_until 5 iconic
+    sleep "$1"
+    wmctrl -i -a "$win"
+    check "restored" wait_until 5 normal
+}
+
 # pixel FILE X Y -> "R,G,B"
 pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

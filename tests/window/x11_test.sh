@@ -28,13 +28,7 @@ exp_now; exp_a=$exp; ms_a=$reading_ms
 sleep 3
 exp_now; exp_b=$exp; ms_b=$reading_ms
 visible_rate=$(exp_rate "$exp_a" "$ms_a" "$exp_b" "$ms_b")
-xdotool windowminimize "$win"
-iconic() { xprop -id "$win" WM_STATE | grep -q 'window state: Iconic'; }
-check "minimized" wait_until 5 iconic
-sleep 3
-wmctrl -i -a "$win"
-normal() { xprop -id "$win" WM_STATE | grep -q 'window state: Normal'; }
-check "restored" wait_until 5 normal
+minimized_for 3
 wait_until 5 exp_now
 minimized_rate=$(exp_rate "$exp_b" "$ms_b" "$exp" "$reading_ms")
 echo "  EXP per second: visible $visible_rate, across the minimized span $minimized_rate"

@@ -41,13 +41,7 @@ check "the panel does not read in a sans face" \
 # Minimized, the game goes on.
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
 exp_now; exp_a=$exp
-xdotool windowminimize "$win"
-iconic() { xprop -id "$win" WM_STATE | grep -q 'window state: Iconic'; }
-check "minimized" wait_until 5 iconic
-sleep 3
-wmctrl -i -a "$win"
-normal() { xprop -id "$win" WM_STATE | grep -q 'window state: Normal'; }
-check "restored" wait_until 5 normal
+minimized_for 3
 wait_until 5 exp_now
 check "ticks go on while minimized (EXP $exp_a, then $exp)" test "$exp" -gt "$exp_a"
 
