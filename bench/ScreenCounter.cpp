@@ -1,10 +1,7 @@
 // Preloaded into a program under measurement (LD_PRELOAD): counts its timer
 // events and the DCs it creates, which tells how many ticks and scene passes
 // ran, how many pictures were copied to the screen, and when the first copy
-// happened. The counts live in a file named by SCREEN_COUNTER_FILE, mapped
-// shared, so that a script can read them while the program runs:
-//   six unsigned 64-bit numbers: memory DCs, client DCs, paint DCs,
-//   wall-clock nanoseconds of the first client or paint DC, timer events, 0.
+// happened. The counts, and the file they live in: bench/ScreenCounts.h.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -14,28 +11,26 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "bench/ScreenCounts.h"
+
 namespace {
 
-struct Counts {
-    std::uint64_t memory, client, paint, firstScreenNs, ticks, unused;
-};
-
-Counts* Shared() {
-    static Counts* counts = [] {
-        static Counts local{};
+ScreenCounts* Shared() {
+    static ScreenCounts* counts = [] {
+        static ScreenCounts local{};
         const char* path = std::getenv("SCREEN_COUNTER_FILE");
         if (!path) return &local;
         const int fd = open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ftruncate(fd, sizeof(Counts)) != 0) return &local;
-        void* map = mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (fd < 0 || ftruncate(fd, sizeof(ScreenCounts)) != 0) return &local;
+        void* map = mmap(nullptr, sizeof(ScreenCounts), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
         close(fd);
-        return map == MAP_FAILED ? &local : static_cast<Counts*>(map);
+        return map == MAP_FAILED ? &local : static_cast<ScreenCounts*>(map);
     }();
     return counts;
 }
 
-void ScreenCopy(std::uint64_t Counts::*which) {
-    Counts* counts = Shared();
+void ScreenCopy(std::uint64_t ScreenCounts::*which) {
+    ScreenCounts* counts = Shared();
     if (counts->firstScreenNs == 0) {
         timespec now;
         clock_gettime(CLOCK_REALTIME, &now);
@@ -70,13 +65,13 @@ void _ZN10wxMemoryDCC1Ev(void* self) {
 
 void _ZN10wxClientDCC1EP8wxWindow(void* self, void* window) {
     static auto real = Next<void (*)(void*, void*)>("_ZN10wxClientDCC1EP8wxWindow");
-    ScreenCopy(&Counts::client);
+    ScreenCopy(&ScreenCounts::client);
     real(self, window);
 }
 
 void _ZN9wxPaintDCC1EP8wxWindow(void* self, void* window) {
     static auto real = Next<void (*)(void*, void*)>("_ZN9wxPaintDCC1EP8wxWindow");
-    ScreenCopy(&Counts::paint);
+    ScreenCopy(&ScreenCounts::paint);
     real(self, window);
 }
 

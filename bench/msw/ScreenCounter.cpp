@@ -1,25 +1,20 @@
 // Linked into a Windows build of the game under measurement: the counts that
 // bench/ScreenCounter.cpp takes on Linux by preloading, taken here by the
 // linker's --wrap (bench/CMakeLists.txt), which sends the program's calls of
-// the functions below through these first. The counts live in the file named
-// by SCREEN_COUNTER_FILE, mapped shared, in the same layout:
-//   six unsigned 64-bit numbers: memory DCs, client DCs, paint DCs,
-//   wall-clock nanoseconds since 1970 of the first client or paint DC,
-//   timer events, 0.
+// the functions below through these first. The counts, and the file they
+// live in: bench/ScreenCounts.h.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "bench/ScreenCounts.h"
+
 namespace {
 
-struct Counts {
-    std::uint64_t memory, client, paint, firstScreenNs, ticks, unused;
-};
-
-Counts* Shared() {
-    static Counts* counts = [] {
-        static Counts local{};
+ScreenCounts* Shared() {
+    static ScreenCounts* counts = [] {
+        static ScreenCounts local{};
         const char* path = std::getenv("SCREEN_COUNTER_FILE");
         if (!path) return &local;
         HANDLE file =
@@ -27,12 +22,12 @@ Counts* Shared() {
                         nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return &local;
         HANDLE mapping =
-            CreateFileMappingA(file, nullptr, PAGE_READWRITE, 0, sizeof(Counts), nullptr);
+            CreateFileMappingA(file, nullptr, PAGE_READWRITE, 0, sizeof(ScreenCounts), nullptr);
         CloseHandle(file);
         if (!mapping) return &local;
-        void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(Counts));
+        void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(ScreenCounts));
         CloseHandle(mapping);
-        return view ? static_cast<Counts*>(view) : &local;
+        return view ? static_cast<ScreenCounts*>(view) : &local;
     }();
     return counts;
 }
@@ -45,8 +40,8 @@ std::uint64_t NowNs() {
     return (steps - 116444736000000000u) * 100;
 }
 
-void ScreenCopy(std::uint64_t Counts::*which) {
-    Counts* counts = Shared();
+void ScreenCopy(std::uint64_t ScreenCounts::*which) {
+    ScreenCounts* counts = Shared();
     if (counts->firstScreenNs == 0) counts->firstScreenNs = NowNs();
     ++(counts->*which);
 }
@@ -74,12 +69,12 @@ void __wrap__ZN10wxMemoryDCC1Ev(void* self) {
 }
 
 void __wrap__ZN10wxClientDCC1EP8wxWindow(void* self, void* window) {
-    ScreenCopy(&Counts::client);
+    ScreenCopy(&ScreenCounts::client);
     __real__ZN10wxClientDCC1EP8wxWindow(self, window);
 }
 
 void __wrap__ZN9wxPaintDCC1EP8wxWindow(void* self, void* window) {
-    ScreenCopy(&Counts::paint);
+    ScreenCopy(&ScreenCounts::paint);
     __real__ZN9wxPaintDCC1EP8wxWindow(self, window);
 }
 
