@@ -10,6 +10,9 @@ wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 bool MyApp::OnInit() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // The windows' class for desktops (WM_CLASS on X11), the same name as the
+    // program's own (NameProgramForDesktops) and as its desktop entry's.
+    SetAppName(LETTERFALL_APP_ID);
     MyFrame* frame = new MyFrame;
     SetTopWindow(frame);
     frame->Show(true);

@@ -20,4 +20,8 @@ public:
 
 wxDECLARE_APP(MyApp);
 
+// Names the program as desktops know it, the id of its desktop entry, before
+// the toolkit starts (app/gtk; app/generic where the port has no such name).
+void NameProgramForDesktops();
+
 #endif

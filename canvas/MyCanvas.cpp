@@ -9,14 +9,13 @@
 #endif
 
 #include "app/MyApp.h"
+#include "canvas/Picture.h"
 #include "canvas/Scene.h"
 #include "frame/MyFrame.h"
 
-wxBEGIN_EVENT_TABLE(MyCanvas, wxWindow)
-    EVT_PAINT(MyCanvas::OnPaint)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyCanvas, wxWindow) EVT_PAINT(MyCanvas::OnPaint) wxEND_EVENT_TABLE()
 
-MyCanvas::MyCanvas(MyFrame* parent) {
+    MyCanvas::MyCanvas(MyFrame* parent) {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
     SetBackgroundColour(wxTheColourDatabase->Find("WHITE"));
     ClearBackground();
@@ -31,10 +30,11 @@ int MyCanvas::DrawAtNextPaint() {
 }
 
 wxBitmap MyCanvas::Compose() {
-    wxBitmap picture(scene::kSize, -1);
+    wxBitmap bitmap = picture::New(*this);
     wxMemoryDC dc;
     SetBackgroundColour(*wxWHITE);
-    dc.SelectObject(picture);
+    dc.SelectObject(bitmap);
+    picture::UseOwnUnits(dc, bitmap);
     dc.Clear();
     scene::DrawBand(dc);
     MyApp& app = wxGetApp();
@@ -47,7 +47,7 @@ wxBitmap MyCanvas::Compose() {
     // A test build's stand-in for a machine too slow for the tick rate.
     std::this_thread::sleep_for(std::chrono::milliseconds(LETTERFALL_SLOW_PASS_MS));
 #endif
-    return picture;
+    return bitmap;
 }
 
 void MyCanvas::OnPaint(wxPaintEvent& WXUNUSED(event)) {

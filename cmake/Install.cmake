@@ -11,7 +11,6 @@ set(CPACK_PACKAGE_CONTACT "letterfall developers <letterfall-devel@example.org>"
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 
-set(LETTERFALL_APP_ID io.github.letterfall.Letterfall)
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackage.cmake)
   return()
@@ -34,7 +33,7 @@ install(FILES ${data}/${LETTERFALL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${data}/icons/${LETTERFALL_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS LETTERFALL_ICON_SIZES)
   install(FILES ${data}/icons/${size}x${size}/${LETTERFALL_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -11,11 +11,7 @@ find_program(LETTERFALL_CONVERT convert DOC "ImageMagick's convert, which makes 
 if(NOT LETTERFALL_CONVERT)
   message(FATAL_ERROR "ImageMagick's convert is needed to make the Windows icon")
 endif()
-set(icon_pngs)
-foreach(size 16 24 32 48 64 128 256)
-  list(APPEND icon_pngs
-       ${PROJECT_SOURCE_DIR}/data/icons/${size}x${size}/io.github.letterfall.Letterfall.png)
-endforeach()
+set(icon_pngs ${LETTERFALL_ICON_PNGS})
 set(LETTERFALL_ICO ${CMAKE_CURRENT_BINARY_DIR}/letterfall.ico)
 add_custom_command(OUTPUT ${LETTERFALL_ICO}
   COMMAND ${LETTERFALL_CONVERT} ${icon_pngs} ${LETTERFALL_ICO}

@@ -25,17 +25,17 @@ void KeepThemeAttributes(wxWindow& window) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
-    EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame) EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
+    wxEND_EVENT_TABLE()
 
-MyFrame::MyFrame() {
-    Create(nullptr, wxID_ANY, wxString::FromUTF8("wxWidgetsスタート!!"), kFramePosition,
-           kFrameSize, kFrameStyle, wxASCII_STR(wxFrameNameStr));
+        MyFrame::MyFrame() {
+    Create(nullptr, wxID_ANY, wxString::FromUTF8("wxWidgetsスタート!!"), kFramePosition, kFrameSize,
+           kFrameStyle, wxASCII_STR(wxFrameNameStr));
     SetProgramIcon();
     // Decorations differ between window managers and compositors: size the
-    // frame by what it shows, so that the whole picture fits.
-    SetClientSize(scene::kSize);
+    // frame by what it shows, so that the whole picture fits, in the screen's
+    // pixels where the port counts in those (wxMSW at more than 96 dpi).
+    SetClientSize(FromDIP(scene::kSize));
     m_canvas = new MyCanvas(this);
     KeepThemeAttributes(*this);
     KeepThemeAttributes(*m_canvas);

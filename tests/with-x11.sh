@@ -18,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 
 . "$(dirname "$0")/x-server.sh"
-start_x_server "$work/xvfb.log" -screen 0 800x600x24 || exit 1
+start_x_server "$work/xvfb.log" -screen 0 "${X_SCREEN:-800x600x24}" || exit 1
 export DISPLAY=$x_display X_SERVER_PID=$x_pid
 unset WAYLAND_DISPLAY
 export GDK_BACKEND=x11

@@ -1,6 +1,5 @@
 #include "canvas/TextLayouts.h"
 
-#include <gdk/gdk.h>
 #include <pango/pangocairo.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
@@ -9,14 +8,6 @@
 #include <vector>
 
 namespace {
-
-// wxWidgets scales every font it draws through cairo by the desktop's font
-// scaling factor, as GTK does for its own text.
-wxFont ScaledLikeTheDesktop(const wxFont& font) {
-    GdkScreen* screen = gdk_screen_get_default();
-    const float factor = screen ? float(gdk_screen_get_resolution(screen) / 96.0) : 1.0f;
-    return factor == 1.0f ? font : font.Scaled(factor);
-}
 
 // The DC's cairo context; every DC of wxGTK 3 draws through one.
 cairo_t* CairoOf(wxDC& dc) {
@@ -37,13 +28,20 @@ struct Layout {
 // wxWidgets' own text drawing on cairo makes a Pango context and a layout for
 // every text it measures or draws. These are the same steps, with one Pango
 // context for all the texts of the DC and one layout for each different text.
+//
+// One difference: wxWidgets enlarges every font it draws by the desktop's
+// text scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96), as
+// GTK does for the text of its widgets, which reflows. The picture does not
+// grow with it, so its texts keep their size in it: fonts at 96 dpi, in the
+// picture's own units. Where the desktop scales its windows, the picture's
+// bitmap is at that scale already (canvas/generic/Picture.cpp).
 class TextLayouts::Impl {
 public:
     explicit Impl(wxDC& dc)
         : m_dc(dc),
           m_cairo(dc.GetFont().IsOk() ? CairoOf(dc) : nullptr),
           m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr),
-          m_font(m_cairo ? ScaledLikeTheDesktop(dc.GetFont()) : wxNullFont),
+          m_font(dc.GetFont()),
           m_colour(dc.GetTextForeground()) {}
 
     ~Impl() {

@@ -72,6 +72,41 @@ check_fixed_window() {
     check "fixed size: minimum 300 x 360" grep -q 'minimum size: 300 by 360' <<<"$hints"
     check "fixed size: maximum 300 x 360" grep -q 'maximum size: 300 by 360' <<<"$hints"
 }
+# icon_of WINDOW SIZE -> the SIZE x SIZE image of the window's _NET_WM_ICON,
+# one ARGB number a line.
+icon_of() {
+    # xprop shows only the first 256 kB of a property unless told otherwise.
+    xprop -len 4000000 -id "$1" -notype 32c _NET_WM_ICON | tr -d ' \n' | sed 's/^[^=]*=//' | tr ',' '\n' |
+        awk -v size="$2" '
+            at == 0 { w = $1; at = 1; next }
+            at == 1 { h = $1; left = w * h; at = 2; next }
+            { if (w == size && h == size) print; if (--left == 0) at = 0 }'
+}
+# argb_of PNG -> its pixels in the same form.
+argb_of() {
+    convert "$1" -depth 8 rgba:- | od -An -v -tu1 | awk '
+        { for (i = 1; i <= NF; i++) b[n++] = $i }
+        END { for (i = 0; i < n; i += 4) printf "%.0f\n", b[i+3] * 16777216 + b[i] * 65536 + b[i+1] * 256 + b[i+2] }'
+}
+# check_icon_sizes ICONS SIZE...: the window $win carries the program's own
+# icon, pixel for pixel the project's PNGs in ICONS (data/icons), at each size.
+check_icon_sizes() {
+    local icons=$1 size
+    shift
+    for size in "$@"; do
+        check "the window's $size x $size icon is the program's" \
+            cmp -s <(icon_of "$win" "$size") <(argb_of "$icons/${size}x${size}/io.github.letterfall.Letterfall.png")
+    done
+}
+# check_window_class DESKTOP_ENTRY: both parts of the window's WM_CLASS are
+# the desktop entry's id, which its StartupWMClass names too.
+check_window_class() {
+    local id
+    id=$(basename "$1" .desktop)
+    check "WM_CLASS is the desktop entry's id" \
+        test "$(xprop -id "$win" WM_CLASS)" = "WM_CLASS(STRING) = \"$id\", \"$id\""
+    check "the desktop entry's StartupWMClass is its id" grep -qx "StartupWMClass=$id" "$1"
+}
 # check_command_line NAME ARGUMENTS...: the game, started by the command in
 # the array GAME with these arguments, starts as always and prints nothing.
 check_command_line() {
@@ -161,11 +196,13 @@ screen() { DISPLAY=${WESTON_X_DISPLAY:-$DISPLAY} import -window root "$1" 2>/dev
 # find_picture: true once the screen shows a picture with its whole band;
 # sets origin_x and origin_y, where the picture starts on the screen. The
 # band is found by its pink: 298 x 28 inside its outline, at (1, 281) of the
-# picture.
+# picture. Smaller spots of that pink elsewhere (the program's icon in a
+# title bar) are opened away first.
 find_picture() {
     screen "$work/screen.png" || return 1
     local box
-    box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' -trim \
+    box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' \
+        -fill white -opaque 'rgb(255,220,255)' -morphology Open Rectangle:40x8 -trim \
         -format '%w %h %X %Y' info: 2>/dev/null) || return 1
     read -r band_w band_h band_x band_y <<<"$box"
     [ "$band_w" = 298 ] && [ "$band_h" = 28 ] || return 1

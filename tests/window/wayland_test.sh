@@ -3,12 +3,13 @@
 # with-wayland.sh): the whole picture on screen, the letters moving, the
 # panel counting, and a clean end when the compositor goes away.
 # Screenshots are of the X screen that weston draws into.
-#   wayland_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
+#   wayland_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL DESKTOP_ENTRY
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
+entry=$3
 
 started=$(now_ms)
 start_game "$exe"
@@ -30,6 +31,18 @@ convert "$work/screen.png" -crop "300x360+$origin_x+$origin_y" +repage "$work/fo
 check_game_plays "$started" "$work/found.png"
 check "still running" kill -0 "$pid"
 check_quiet
+
+# Docks and task switchers know the window by its app id: the desktop
+# entry's, to find its name and icon. Wayland's own debugging output shows
+# what the game sends, in a run of its own.
+WAYLAND_DEBUG=client "$exe" >/dev/null 2>"$work/protocol" &
+debugged=$!
+sent_app_id() { grep -o 'set_app_id("[^"]*")' "$work/protocol" | head -1; }
+wait_until 30 eval '[ -n "$(sent_app_id)" ]'
+kill "$debugged"
+wait "$debugged" 2>/dev/null
+check "the app id is the desktop entry's id (sent: $(sent_app_id))" \
+    test "$(sent_app_id)" = "set_app_id(\"$(basename "$entry" .desktop)\")"
 
 # The compositor goes away under it: it must end, not hang.
 kill "$WESTON_PID"

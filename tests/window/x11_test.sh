@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real program in a real X11 session (run inside with-x11.sh): its window,
-# its picture on screen as it changes, ticking on while minimized or flooded
-# with repaints, and a clean end when the window manager closes it.
-#   x11_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
+# its name and icon for the desktop, its picture on screen as it changes,
+# ticking on while minimized or flooded with repaints, and a clean end when
+# the window manager closes it.
+#   x11_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL DATA_FOLDER
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/picture.sh"
 exe=$1
 READ_PANEL=$2
+data=$3
 
 started=$(now_ms)
 start_game "$exe"
@@ -19,6 +21,9 @@ if ! window_appears 30; then
 fi
 
 check_fixed_window
+# Its own icon, carried by the window, in every size the project has.
+check_icon_sizes "$data/icons" 16 24 32 48 64 128 256
+check_window_class "$data/io.github.letterfall.Letterfall.desktop"
 
 check_game_plays "$started"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }

@@ -16,28 +16,5 @@ read_panel_in() {
 }
 read_panel() { read_panel_in "" "$@"; }
 
-# icon_of WINDOW SIZE -> the SIZE x SIZE image of the window's _NET_WM_ICON,
-# one ARGB number a line.
-icon_of() {
-    xprop -id "$1" -notype 32c _NET_WM_ICON | tr -d ' \n' | sed 's/^[^=]*=//' | tr ',' '\n' |
-        awk -v size="$2" '
-            at == 0 { w = $1; at = 1; next }
-            at == 1 { h = $1; left = w * h; at = 2; next }
-            { if (w == size && h == size) print; if (--left == 0) at = 0 }'
-}
-# argb_of PNG -> its pixels in the same form.
-argb_of() {
-    convert "$1" -depth 8 rgba:- | od -An -v -tu1 | awk '
-        { for (i = 1; i <= NF; i++) b[n++] = $i }
-        END { for (i = 0; i < n; i += 4) printf "%.0f\n", b[i+3] * 16777216 + b[i] * 65536 + b[i+1] * 256 + b[i+2] }'
-}
-# check_icon ICONS: the window $win shows the program's own icon, pixel for
-# pixel the project's PNGs in ICONS (data/icons) at the sizes Wine gives it.
-check_icon() {
-    local size png
-    for size in 16 32; do
-        png=$1/${size}x${size}/io.github.letterfall.Letterfall.png
-        check "the window's $size x $size icon is the program's" \
-            cmp -s <(icon_of "$win" "$size") <(argb_of "$png")
-    done
-}
+# check_icon ICONS: the window's icon at the sizes Wine gives it.
+check_icon() { check_icon_sizes "$1" 16 32; }

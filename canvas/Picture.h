@@ -1,0 +1,21 @@
+#ifndef LETTERFALL_CANVAS_PICTURE_H
+#define LETTERFALL_CANVAS_PICTURE_H
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/window.h>
+
+// How a picture meets the resolution of the window that shows it, one file
+// per port (canvas/generic, canvas/msw). The scene draws in the picture's
+// own units, scene::kSize, at every resolution; only here does a scale appear.
+namespace picture {
+
+// A new bitmap for one picture, with as many pixels as the window shows it
+// with: crisp at the desktop's scale, never a small picture enlarged.
+wxBitmap New(const wxWindow& shownIn);
+// Makes a DC on such a bitmap draw in the picture's own units.
+void UseOwnUnits(wxDC& dc, const wxBitmap& picture);
+
+}  // namespace picture
+
+#endif
