@@ -13,9 +13,11 @@
 #include "canvas/Scene.h"
 #include "frame/MyFrame.h"
 
-wxBEGIN_EVENT_TABLE(MyCanvas, wxWindow) EVT_PAINT(MyCanvas::OnPaint) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyCanvas, wxWindow)
+    EVT_PAINT(MyCanvas::OnPaint)
+wxEND_EVENT_TABLE()
 
-    MyCanvas::MyCanvas(MyFrame* parent) {
+MyCanvas::MyCanvas(MyFrame* parent) {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
     SetBackgroundColour(wxTheColourDatabase->Find("WHITE"));
     ClearBackground();

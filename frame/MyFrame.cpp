@@ -25,10 +25,11 @@ void KeepThemeAttributes(wxWindow& window) {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(MyFrame, wxFrame) EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
-    wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+    EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
+wxEND_EVENT_TABLE()
 
-        MyFrame::MyFrame() {
+MyFrame::MyFrame() {
     Create(nullptr, wxID_ANY, wxString::FromUTF8("wxWidgetsスタート!!"), kFramePosition, kFrameSize,
            kFrameStyle, wxASCII_STR(wxFrameNameStr));
     SetProgramIcon();
