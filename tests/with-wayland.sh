@@ -5,6 +5,8 @@
 # WAYLAND_DISPLAY names weston's socket, GDK_BACKEND=wayland,
 # WESTON_X_DISPLAY names the X server to photograph, WESTON_PID is
 # weston's process and WESTON_LOG its log. Stops everything after.
+# WESTON_SCALE, when set, is the output's scale: its window on the X server is
+# 640 x 480 times that (X_SCREEN must hold it).
 #   with-wayland.sh COMMAND [ARGS...]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,8 +16,10 @@ run_weston() {
     runtime=$(mktemp -d)
     chmod 0700 "$runtime"
     socket="letterfall-test-$$"
+    local scale=${WESTON_SCALE:-1}
     XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
-        --socket="$socket" --width=640 --height=480 --idle-time=0 \
+        --socket="$socket" --width=640 --height=480 --scale="$scale" \
+        --idle-time=0 \
         >"$runtime/weston.log" 2>&1 &
     local weston_pid=$!
     for _ in $(seq 150); do

@@ -4,6 +4,7 @@
 # WM_PID and WM_LOG say where the server, the window manager and its log are;
 # its exit status is this script's. The display is checked to be our own
 # server's alone (see x-server.sh), before the command and after it.
+# X_SCREEN, when set, is the screen's WIDTHxHEIGHTxDEPTH (800x600x24 else).
 #   with-x11.sh [--no-wm] COMMAND [ARGS...]
 set -u
 wm=1

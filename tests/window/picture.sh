@@ -196,24 +196,27 @@ screen() { DISPLAY=${WESTON_X_DISPLAY:-$DISPLAY} import -window root "$1" 2>/dev
 # find_picture: true once the screen shows a picture with its whole band;
 # sets origin_x and origin_y, where the picture starts on the screen. The
 # band is found by its pink: 298 x 28 inside its outline, at (1, 281) of the
-# picture. Smaller spots of that pink elsewhere (the program's icon in a
-# title bar) are opened away first.
+# picture; at PICTURE_SCALE 2 (a screen at scale 2) 596 x 56 at (1, 561),
+# where the outline's lines are two pixels wide. Smaller spots of that pink
+# elsewhere (the program's icon in a title bar) are opened away first.
+PICTURE_SCALE=${PICTURE_SCALE:-1}
 find_picture() {
     screen "$work/screen.png" || return 1
-    local box
+    local box s=$PICTURE_SCALE
     box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' \
         -fill white -opaque 'rgb(255,220,255)' -morphology Open Rectangle:40x8 -trim \
         -format '%w %h %X %Y' info: 2>/dev/null) || return 1
     read -r band_w band_h band_x band_y <<<"$box"
-    [ "$band_w" = 298 ] && [ "$band_h" = 28 ] || return 1
+    [ "$band_w" = $((298 * s)) ] && [ "$band_h" = $((28 * s)) ] || return 1
     origin_x=$((${band_x#+} - 1))
-    origin_y=$((${band_y#+} - 281))
+    origin_y=$((${band_y#+} - 280 * s - 1))
 }
 # shoot_from_screen FILE: the picture found by find_picture, cut out of a
 # new screenshot of the screen.
 shoot_from_screen() {
     screen "$work/screen.png" &&
-        convert "$work/screen.png" -crop "300x360+$origin_x+$origin_y" +repage "$1"
+        convert "$work/screen.png" -crop "$((300 * PICTURE_SCALE))x$((360 * PICTURE_SCALE))+$origin_x+$origin_y" \
+            +repage "$1"
 }
 
 # read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.

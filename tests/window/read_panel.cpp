@@ -2,11 +2,13 @@
 // "LEVEL EXP LIFE NEXT". It draws candidate texts in the panel's font and
 // compares them with the screenshot's pixels; the level rule narrows the
 // candidates, since the level fixes which EXP values are possible.
-//   read_panel [--face=FACE] SHOT X Y [MIN_EXP]
+//   read_panel [--face=FACE] [--scale=SCALE] SHOT X Y [MIN_EXP]
 // SHOT: an image file (PNG, or BMP where the library has no PNG support).
 // (X, Y): where the 300 x 360 picture starts in the screenshot. MIN_EXP, for
 // level 99 only: where to start looking for EXP. FACE: draw the candidates in
 // this face instead of the panel's own, to tell which face the panel shows.
+// SCALE: the picture was drawn at this many screen pixels a unit (a whole
+// number; wxGTK at GDK_SCALE 2), and the candidates are drawn so too.
 // Needs a display, the same kind as the screenshot's, so that text is drawn
 // with the same settings and fonts. Exits 1, printing "unreadable", when no
 // candidate matches.
@@ -27,24 +29,28 @@ namespace {
 
 class CellReader {
 public:
-    CellReader(const wxImage& picture, const wxFont& font) : m_picture(picture), m_font(font) {}
+    CellReader(const wxImage& picture, const wxFont& font, int scale)
+        : m_picture(picture), m_font(font), m_scale(scale) {}
 
     bool Shows(const wxRect& cell, const wxString& text) {
-        wxBitmap bitmap(m_picture.GetWidth(), m_picture.GetHeight());
+        wxBitmap bitmap;
+        bitmap.CreateWithDIPSize(m_picture.GetSize() / m_scale, m_scale);
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         panel::DrawCell(dc, cell, text, m_font);
         dc.SelectObject(wxNullBitmap);
-        const wxImage drawn = bitmap.ConvertToImage().GetSubImage(cell);
-        const wxImage seen = m_picture.GetSubImage(cell);
-        const size_t bytes = size_t(cell.GetWidth()) * cell.GetHeight() * 3;
+        const wxRect pixels(cell.GetTopLeft() * m_scale, cell.GetSize() * m_scale);
+        const wxImage drawn = bitmap.ConvertToImage().GetSubImage(pixels);
+        const wxImage seen = m_picture.GetSubImage(pixels);
+        const size_t bytes = size_t(pixels.GetWidth()) * pixels.GetHeight() * 3;
         return std::equal(drawn.GetData(), drawn.GetData() + bytes, seen.GetData());
     }
 
 private:
     wxImage m_picture;
     wxFont m_font;
+    int m_scale;
 };
 
 struct Reading {
@@ -82,13 +88,18 @@ std::optional<Reading> Read(CellReader& reader, long long minExp) {
 int main(int argc, char** argv) {
     char* program = argv[0];
     const char* face = nullptr;
-    if (argc > 1 && std::strncmp(argv[1], "--face=", 7) == 0) {
-        face = argv[1] + 7;
-        --argc;
-        ++argv;
+    int scale = 1;
+    for (; argc > 1 && std::strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (std::strncmp(argv[1], "--face=", 7) == 0)
+            face = argv[1] + 7;
+        else if (std::strncmp(argv[1], "--scale=", 8) == 0)
+            scale = std::atoi(argv[1] + 8);
+        else
+            scale = 0;  // an option it does not know
     }
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s [--face=FACE] SHOT X Y [MIN_EXP]\n", program);
+    if (argc < 4 || scale < 1) {
+        std::fprintf(stderr, "usage: %s [--face=FACE] [--scale=SCALE] SHOT X Y [MIN_EXP]\n",
+                     program);
         return 2;
     }
     wxApp::SetInstance(new wxApp);
@@ -98,10 +109,10 @@ int main(int argc, char** argv) {
     wxInitAllImageHandlers();
     wxImage shot;
     if (!shot.LoadFile(wxString::FromUTF8(argv[1]))) return 2;
-    const wxRect where(std::atoi(argv[2]), std::atoi(argv[3]), 300, 360);
+    const wxRect where(std::atoi(argv[2]), std::atoi(argv[3]), 300 * scale, 360 * scale);
     if (!wxRect(shot.GetSize()).Contains(where)) return 2;
     CellReader reader(shot.GetSubImage(where),
-                      face ? panel::Font(wxString::FromUTF8(face)) : panel::Font());
+                      face ? panel::Font(wxString::FromUTF8(face)) : panel::Font(), scale);
     const auto reading = Read(reader, argc > 4 ? std::atoll(argv[4]) : 0);
     if (reading)
         std::printf("%d %lld %d %d\n", reading->level, reading->exp, reading->life, reading->next);
