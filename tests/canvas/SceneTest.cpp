@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "app/MyApp.h"
 #include "canvas/MyCanvas.h"
@@ -223,14 +222,3 @@ TEST_F(SceneTest, FirstTickDrawsItsNewWordBelowTheTopRow) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    // Creates the game's own application object, without its OnInit.
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) return 1;
-    const int status = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return status;
-}

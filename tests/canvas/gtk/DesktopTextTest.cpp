@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include <cstdlib>
 
@@ -75,13 +74,3 @@ TEST(DesktopText, LargerTextLeavesThePictureAsItIs) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) return 1;
-    const int status = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return status;
-}
