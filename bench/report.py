@@ -5,8 +5,9 @@ ranges, and the game's CPU per tick as a multiple of the kept-theme floor's.
 
 Each record is one run: MODE ROUND DISPLAY PROGRAM, then the figures that
 measure-one.sh prints. MODE is "turn" (the program alone, one run after
-another) or "pair" (the game and the floor at the same time, each in its own
-session; ROUND numbers the pair)."""
+another), "pair" (the game and the floor at the same time, each in its own
+session; ROUND numbers the pair) or "against" (likewise, the game beside the
+game built from another commit)."""
 
 import statistics
 import sys
@@ -80,40 +81,41 @@ def turns_table(runs):
         print(line + f" {median(r['peak'] for r in group) / 1024:7.1f}")
 
 
-def ratios(runs, key):
-    """The game's figure over the floor's, for each round (or pair) and display."""
+def ratios(runs, key, other):
+    """The game's figure over the other program's, for each round (or pair) and display."""
     by_round = defaultdict(dict)
     for run in runs:
         by_round[(run["display"], run["round"])][run["program"]] = run
     result = defaultdict(list)
     for (display, _), programs in sorted(by_round.items()):
-        game, floor = programs.get(GAME), programs.get(FLOOR)
+        game, floor = programs.get(GAME), programs.get(other)
         if game and floor and game[key] is not None and floor[key]:
             result[display].append(game[key] / floor[key])
     return result
 
 
-def ratio_table(runs, title):
-    displays = sorted({r["display"] for r in runs if r["program"] == GAME}, reverse=True)
+def ratio_table(runs, title, other=FLOOR):
+    displays = sorted(ratios(runs, "cpu", other), reverse=True)
     kinds = (("cpu", "the program's CPU"), ("server", "the display server's"),
              ("together", "both together"))
-    kinds = [(key, text) for key, text in kinds if ratios(runs, key)]
+    kinds = [(key, text) for key, text in kinds if ratios(runs, key, other)]
     if not kinds:
         return
     print(title)
-    print(f"{'':32} {GAME + ' ms/tick':>19} {FLOOR + ' ms/tick':>27} {'ratio':>17}")
+    print(f"{'':32} {GAME + ' ms/tick':>19} {other + ' ms/tick':>27} {'ratio':>17}")
     for display in displays:
         for key, text in kinds:
             game = [r[key] for r in runs if r["display"] == display and r["program"] == GAME]
-            floor = [r[key] for r in runs if r["display"] == display and r["program"] == FLOOR]
+            floor = [r[key] for r in runs if r["display"] == display and r["program"] == other]
             print(f"{display + ' ' + text:32} {spread(game, 3):>19} {spread(floor, 3):>27}"
-                  f" {spread(ratios(runs, key)[display], 2):>17}")
+                  f" {spread(ratios(runs, key, other)[display], 2):>17}")
 
 
 def main():
     runs = read_runs(sys.stdin)
     turns = [r for r in runs if r["mode"] == "turn"]
     pairs = [r for r in runs if r["mode"] == "pair"]
+    against = [r for r in runs if r["mode"] == "against"]
     if turns:
         turns_table(turns)
         print()
@@ -124,6 +126,12 @@ def main():
         count = len({(r["display"], r["round"]) for r in pairs if r["program"] == GAME})
         ratio_table(pairs, f"In simultaneous pairs ({count} in all), {GAME} beside {FLOOR}, "
                     "each in its own session, CPU per tick (ratio: pair by pair)")
+    others = sorted({r["program"] for r in against} - {GAME})
+    for other in others:
+        print()
+        ratio_table(against, f"In simultaneous pairs, {GAME} of this tree beside {other}, "
+                    "each in its own session, CPU per tick (ratio: this tree's over the other's, "
+                    "pair by pair)", other)
 
 
 if __name__ == "__main__":
