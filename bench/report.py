@@ -123,8 +123,9 @@ def main():
                     "over the floor's, round by round)")
     if pairs:
         print()
-        count = len({(r["display"], r["round"]) for r in pairs if r["program"] == GAME})
-        ratio_table(pairs, f"In simultaneous pairs ({count} in all), {GAME} beside {FLOOR}, "
+        count = max(sum(r["program"] == GAME for r in pairs if r["display"] == display)
+                    for display in {r["display"] for r in pairs})
+        ratio_table(pairs, f"In simultaneous pairs ({count} on each display), {GAME} beside {FLOOR}, "
                     "each in its own session, CPU per tick (ratio: pair by pair)")
     others = sorted({r["program"] for r in against} - {GAME})
     for other in others:
