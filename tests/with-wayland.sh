@@ -5,6 +5,8 @@
 # WAYLAND_DISPLAY names weston's socket, GDK_BACKEND=wayland,
 # WESTON_X_DISPLAY names the X server to photograph, WESTON_PID is
 # weston's process and WESTON_LOG its log. Stops everything after.
+# WESTON_RENDERER=gl draws with weston's GL renderer (Mesa's, in software)
+# instead of pixman, for bench/measure to compare the two.
 #   with-wayland.sh COMMAND [ARGS...]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +16,9 @@ run_weston() {
     runtime=$(mktemp -d)
     chmod 0700 "$runtime"
     socket="letterfall-test-$$"
-    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
+    local renderer=--use-pixman
+    [ "${WESTON_RENDERER:-pixman}" = gl ] && renderer=
+    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so ${renderer:+"$renderer"} \
         --socket="$socket" --width=640 --height=480 --idle-time=0 \
         >"$runtime/weston.log" 2>&1 &
     local weston_pid=$!
