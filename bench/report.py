@@ -65,7 +65,7 @@ def turns_table(runs):
     rounds = len({r["round"] for r in runs})
     print(f"In turns: each program alone in its own session, one after another; "
           f"{rounds} round{'s' if rounds > 1 else ''}, medians [ranges]")
-    header = f"{'':30} {'ticks/s':>7} {'pics/s':>6} {'pass/s':>6} {'ms/tick':>19}"
+    header = f"{'':34} {'ticks/s':>7} {'pics/s':>6} {'pass/s':>6} {'ms/tick':>19}"
     header += "".join(f" {name + ' ms/tick':>19}" for _, name in servers)
     print(header + f" {'first':>6} {'window':>6} {'peakMiB':>7}")
     groups = defaultdict(list)
@@ -73,7 +73,7 @@ def turns_table(runs):
         groups[(run["display"], run["program"])].append(run)
     for (display, program), group in groups.items():
         rate = lambda key: median(r[key] / r["seconds"] for r in group)  # noqa: E731
-        line = f"{display + ' ' + program:30} {rate('ticks'):7.1f} {rate('pictures'):6.1f}"
+        line = f"{display + ' ' + program:34} {rate('ticks'):7.1f} {rate('pictures'):6.1f}"
         line += f" {rate('passes'):6.1f} {spread([r['cpu'] for r in group], 3):>19}"
         line += "".join(f" {spread([r[key] for r in group], 3):>19}" for key, _ in servers)
         first, window = median(r["first"] for r in group), median(r["window"] for r in group)
@@ -87,7 +87,7 @@ def ratios(runs, key, other):
     for run in runs:
         by_round[(run["display"], run["round"])][run["program"]] = run
     result = defaultdict(list)
-    for (display, _), programs in sorted(by_round.items()):
+    for (display, _), programs in by_round.items():
         game, floor = programs.get(GAME), programs.get(other)
         if game and floor and game[key] is not None and floor[key]:
             result[display].append(game[key] / floor[key])
@@ -95,19 +95,19 @@ def ratios(runs, key, other):
 
 
 def ratio_table(runs, title, other=FLOOR):
-    displays = sorted(ratios(runs, "cpu", other), reverse=True)
+    displays = ratios(runs, "cpu", other)
     kinds = (("cpu", "the program's CPU"), ("server", "the display server's"),
              ("together", "both together"))
     kinds = [(key, text) for key, text in kinds if ratios(runs, key, other)]
     if not kinds:
         return
     print(title)
-    print(f"{'':32} {GAME + ' ms/tick':>19} {other + ' ms/tick':>27} {'ratio':>17}")
+    print(f"{'':35} {GAME + ' ms/tick':>19} {other + ' ms/tick':>27} {'ratio':>17}")
     for display in displays:
         for key, text in kinds:
             game = [r[key] for r in runs if r["display"] == display and r["program"] == GAME]
             floor = [r[key] for r in runs if r["display"] == display and r["program"] == other]
-            print(f"{display + ' ' + text:32} {spread(game, 3):>19} {spread(floor, 3):>27}"
+            print(f"{display + ' ' + text:35} {spread(game, 3):>19} {spread(floor, 3):>27}"
                   f" {spread(ratios(runs, key, other)[display], 2):>17}")
 
 
