@@ -1,20 +1,44 @@
 #!/usr/bin/env bash
 # Runs one program on the current display (X11 or Wayland) for a fixed wall
-# time and prints one line of figures. Used by bench/measure.
+# time and prints one record of what it counted, for bench/report.py:
+#   LABEL... seconds ticks pictures passes program_ns xvfb_ns weston_ns wineserver_ns first_ms window_ms peak_kib
+# (LABEL's words first, then the figures, separated by blanks; "-" where a
+# figure does not apply). CPU is in nanoseconds on a CPU over the measured
+# time: the program's, its X server's (X_SERVER_PID, the Xvfb of the session:
+# on Wayland the one weston draws into), the compositor's (WESTON_PID, with
+# the clients weston starts itself: its shell and its keyboard) and, under
+# Wine, the prefix's wineserver's, which a Windows kernel would spend in its
+# place.
 #   measure-one.sh LABEL COUNTER SECONDS PROGRAM
 # COUNTER: the screen counter to preload (bench/ScreenCounter.cpp), or "wine"
 # for a Windows build with its counter linked in (bench/msw/ScreenCounter.cpp),
-# which then runs under Wine (tests/wine.sh, inside tests/with-wine.sh); a
-# second line then gives the CPU that the prefix's wineserver spent per tick
-# of the program, which a Windows kernel would spend in its place.
+# which then runs under Wine (tests/wine.sh, inside tests/with-wine.sh).
+# With MEASURE_BARRIER=DIR and MEASURE_PARTIES=N it waits, once warmed up,
+# until N runs have said so in DIR, so that runs in other sessions measure
+# the same span of time.
 set -u
 label=$1 counter=$2 seconds=$3 program=$4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-hz=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Time on a CPU in nanoseconds of the processes given by id, all their
+# threads: finer than the 10 ms clock ticks of /proc/PID/stat, which would be
+# most of a display server's share over a few seconds.
+cpu_ns() {
+    [ $# -gt 0 ] || { echo -; return; }
+    local id files=()
+    for id; do files+=(/proc/"$id"/task/*/schedstat); done
+    cat "${files[@]}" 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'
+}
+# A process and its children, by their ids, on one line.
+with_children() {
+    [ -n "$1" ] || return 0
+    # The command's name in /proc/PID/stat is in parentheses and may hold blanks.
+    awk -v parent="$1" 'BEGIN { printf "%s", parent }
+        { sub(/.*\) /, "") } $2 == parent { split(FILENAME, path, "/"); printf " %s", path[3] }
+        END { print "" }' /proc/[0-9]*/stat 2>/dev/null
+}
 counts() { od -An -t u8 -N 40 "$work/counts" | tr -s ' \n' ' '; }
 now_ns() { date +%s%N; }
 # The first window the window manager manages for the program, on X11.
@@ -26,6 +50,22 @@ wineserver_pid() {
         case $(readlink "$proc/exe" 2>/dev/null) in */wineserver*) ;; *) continue ;; esac
         tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
             { echo "${proc#/proc/}"; return; }
+    done
+}
+servers_ns() {
+    echo "$(cpu_ns ${X_SERVER_PID:+"$X_SERVER_PID"}) $(cpu_ns "${compositor[@]}")" \
+        "$(cpu_ns ${wineserver:+"$wineserver"})"
+}
+wait_for_parties() {
+    [ -n "${MEASURE_BARRIER:-}" ] || return 0
+    touch "$MEASURE_BARRIER/ready.$$"
+    local deadline=$(($(date +%s) + 60))
+    until [ "$(find "$MEASURE_BARRIER" -name 'ready.*' | wc -l)" -ge "${MEASURE_PARTIES:-1}" ]; do
+        if [ "$(date +%s)" -ge "$deadline" ]; then
+            echo "measure-one: $label: the other runs were not ready within 60 s; measuring alone" >&2
+            return 0
+        fi
+        sleep 0.005
     done
 }
 
@@ -45,32 +85,25 @@ if [ -z "${WAYLAND_DISPLAY:-}" ]; then
     done
 fi
 sleep 3  # warm-up: start-up and the field filling are not what is measured
-server=
-[ "$counter" = wine ] && server=$(wineserver_pid)
+wineserver=
+[ "$counter" = wine ] && wineserver=$(wineserver_pid)
+read -ra compositor <<<"$(with_children "${WESTON_PID:-}")"
+wait_for_parties
 read -r memory1 client1 paint1 first_ns ticks1 <<<"$(counts)"
-cpu1=$(cpu_ticks "$pid") t1=$(now_ns)
-[ -n "$server" ] && server1=$(cpu_ticks "$server")
+read -r xvfb1 weston1 wine1 <<<"$(servers_ns)"
+cpu1=$(cpu_ns "$pid") t1=$(now_ns)
 sleep "$seconds"
 read -r memory2 client2 paint2 _ ticks2 <<<"$(counts)"
-cpu2=$(cpu_ticks "$pid") t2=$(now_ns)
-[ -n "$server" ] && server2=$(cpu_ticks "$server")
+read -r xvfb2 weston2 wine2 <<<"$(servers_ns)"
+cpu2=$(cpu_ns "$pid") t2=$(now_ns)
 peak_kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
 
-awk -v label="$label" -v t=$((ticks2 - ticks1)) -v m=$((memory2 - memory1)) \
-    -v s=$((client2 + paint2 - client1 - paint1)) \
-    -v cpu=$((cpu2 - cpu1)) -v hz="$hz" -v ns=$((t2 - t1)) -v first=$((first_ns - started)) \
-    -v window="$window_ms" -v peak="$peak_kib" 'BEGIN {
-    secs = ns / 1e9; cpus = cpu / hz
-    printf "%-30s %7.1f %6.1f %6.1f %6.1f%% %8.3f %6.0f %6s %7.1f\n", label, t / secs, s / secs,
-        m / secs, 100 * cpus / secs, (t ? 1000 * cpus / t : 0), first / 1e6, window, peak / 1024
-}'
-if [ -n "$server" ]; then
-    awk -v label="  + its wineserver" -v t=$((ticks2 - ticks1)) -v cpu=$((server2 - server1)) \
-        -v hz="$hz" -v ns=$((t2 - t1)) 'BEGIN {
-        secs = ns / 1e9; cpus = cpu / hz
-        printf "%-30s %7s %6s %6s %6.1f%% %8.3f\n", label, "", "", "", 100 * cpus / secs,
-            (t ? 1000 * cpus / t : 0)
-    }'
-fi
-[ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+difference() { if [ "$1" = - ]; then echo -; else echo $(($2 - $1)); fi; }
+first_ms=-
+[ "$first_ns" -gt 0 ] && first_ms=$(((first_ns - started) / 1000000))
+echo "$label" $(((t2 - t1) / 1000))e-6 $((ticks2 - ticks1)) $((client2 + paint2 - client1 - paint1)) \
+    $((memory2 - memory1)) $((cpu2 - cpu1)) "$(difference "$xvfb1" "$xvfb2")" \
+    "$(difference "$weston1" "$weston2")" "$(difference "$wine1" "$wine2")" \
+    "$first_ms" "$window_ms" "$peak_kib"
+[ -s "$work/err" ] && sed "s/^/  $label stderr: /" "$work/err" >&2
 exit 0

@@ -20,6 +20,10 @@ wxEND_EVENT_TABLE()
 MyCanvas::MyCanvas(MyFrame* parent) {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, wxASCII_STR(wxPanelNameStr));
     SetBackgroundColour(wxTheColourDatabase->Find("WHITE"));
+    // Every paint covers the whole canvas with a picture: filling it with the
+    // background colour first, as wxWidgets otherwise does, is work no one
+    // sees (under Wayland at every picture).
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
     ClearBackground();
 }
 

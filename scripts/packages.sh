@@ -9,8 +9,9 @@ BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dej
 # compositor, tools to look at windows and screenshots, and gdb for the
 # backtraces a window test records when it times out.
 TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream gdb)
-# To measure it: Google Benchmark, and valgrind for instruction counts.
-BENCH_PACKAGES=(libbenchmark-dev valgrind)
+# To measure it: Google Benchmark, valgrind for instruction counts, and
+# Mesa's EGL and software GL for weston's GL renderer.
+BENCH_PACKAGES=(libbenchmark-dev valgrind libegl-mesa0 libgl1-mesa-dri)
 # To check the package and what it installs: Debian's checker, dpkg's tools
 # for the .deb and the change log, Debian's parser of machine-readable
 # copyright files, and man.

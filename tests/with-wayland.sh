@@ -6,7 +6,9 @@
 # WESTON_X_DISPLAY names the X server to photograph, WESTON_PID is
 # weston's process and WESTON_LOG its log. Stops everything after.
 # WESTON_SCALE, when set, is the output's scale: its window on the X server is
-# 640 x 480 times that (X_SCREEN must hold it).
+# 640 x 480 times that (X_SCREEN must hold it). WESTON_RENDERER=gl draws with
+# weston's GL renderer (Mesa's, in software) instead of pixman, for
+# bench/measure to compare the two.
 #   with-wayland.sh COMMAND [ARGS...]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,9 +18,10 @@ run_weston() {
     runtime=$(mktemp -d)
     chmod 0700 "$runtime"
     socket="letterfall-test-$$"
-    local scale=${WESTON_SCALE:-1}
-    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so --use-pixman \
-        --socket="$socket" --width=640 --height=480 --scale="$scale" \
+    local renderer=--use-pixman
+    [ "${WESTON_RENDERER:-pixman}" = gl ] && renderer=
+    XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so ${renderer:+"$renderer"} \
+        --socket="$socket" --width=640 --height=480 --scale="${WESTON_SCALE:-1}" \
         --idle-time=0 \
         >"$runtime/weston.log" 2>&1 &
     local weston_pid=$!

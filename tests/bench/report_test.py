@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""bench/report.py: CPU per tick from the records' nanoseconds, medians and
+ranges, and the game over the floor pair by pair, not median over median."""
+
+import io
+import os
+import sys
+import unittest
+from contextlib import redirect_stdout
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "bench"))
+import report  # noqa: E402
+
+
+def record(label, ticks, cpu_ms, xvfb_ms="-", weston_ms="-", window="-"):
+    """One run of 10 s; CPU given in milliseconds, written as nanoseconds."""
+    ns = lambda ms: "-" if ms == "-" else str(int(ms * 1e6))  # noqa: E731
+    return (f"{label} 10.0 {ticks} {ticks} 0 {ns(cpu_ms)} {ns(xvfb_ms)} {ns(weston_ms)} - "
+            f"150 {window} 40960")
+
+
+class ReportTest(unittest.TestCase):
+    def report(self, lines):
+        out = io.StringIO()
+        with redirect_stdout(out):
+            sys.stdin = io.StringIO("\n".join(lines) + "\n")
+            report.main()
+        return out.getvalue()
+
+    def row(self, text, heading, label):
+        """The row named label in the table under the heading that starts so."""
+        table = text[text.index(heading):]
+        return next(line for line in table.splitlines() if line.startswith(label))
+
+    def test_pairs_give_the_ratio_pair_by_pair(self):
+        # Pair by pair 2.0, 3.0 and 4.0; the medians' ratio would be 2.0 / 1.0.
+        text = self.report([
+            record("pair 1 x11 letterfall", 500, 1000, xvfb_ms=100),
+            record("pair 1 x11 blit_floor_kept_theme", 500, 500, xvfb_ms=100),
+            record("pair 2 x11 letterfall", 500, 600, xvfb_ms=200),
+            record("pair 2 x11 blit_floor_kept_theme", 500, 200, xvfb_ms=100),
+            record("pair 3 x11 letterfall", 400, 1600, xvfb_ms=40),
+            record("pair 3 x11 blit_floor_kept_theme", 500, 500, xvfb_ms=50),
+        ])
+        cases = [
+            ("x11 the program's CPU", "2.000 [1.200-4.000]", "1.000 [0.400-1.000]",
+             "3.00 [2.00-4.00]"),
+            ("x11 the display server's", "0.200 [0.100-0.400]", "0.200 [0.100-0.200]",
+             "1.00 [1.00-2.00]"),
+            ("x11 both together", "2.200 [1.600-4.100]", "1.100 [0.600-1.200]",
+             "2.67 [1.83-3.73]"),
+        ]
+        for label, game, floor, ratio in cases:
+            row = self.row(text, "In simultaneous pairs", label)
+            for figure in (game, floor, ratio):
+                self.assertIn(figure, row, msg=f"{label}: {figure}")
+
+    def test_turns_show_each_program_and_the_servers_it_had(self):
+        text = self.report([
+            record("turn 1 wayland letterfall", 500, 1000, xvfb_ms=50, weston_ms=450),
+            record("turn 1 wayland blit_floor_kept_theme", 500, 400, xvfb_ms=50,
+                   weston_ms=350),
+            record("turn 1 x11 letterfall", 500, 750, xvfb_ms=100, window=180),
+        ])
+        wayland = self.row(text, "In turns", "wayland letterfall")
+        self.assertIn("2.000", wayland, msg=wayland)
+        self.assertIn("0.900", wayland, msg="weston's share per tick: " + wayland)
+        x11 = self.row(text, "In turns", "x11 letterfall")
+        self.assertIn("180", x11, msg="the first window, X11 only: " + x11)
+        # A round with no floor beside the game gives no ratio.
+        ratios = self.row(text, "In turns, letterfall against", "wayland the program's CPU")
+        self.assertIn("2.50", ratios, msg=ratios)
+        self.assertNotIn("x11 the program's CPU", text[text.index("In turns, letterfall"):])
+
+
+if __name__ == "__main__":
+    unittest.main()
