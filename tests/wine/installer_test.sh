@@ -297,8 +297,8 @@ holder=$!
 if check "a file held open" wait_until 20 held; then
     runs_silently "$probe" run "\"$windows_folder\\Uninstall.exe\" /S _?=$windows_folder"
     check "with a file it cannot remove: the uninstaller fails" test $? -eq 2
-    check "with a file it cannot remove: still listed, with its uninstaller" \
-        eval 'listed && [ -f "$uninstaller" ]'
+    can_run_again() { listed && [ -f "$uninstaller" ]; }
+    check "with a file it cannot remove: still listed, with its uninstaller" can_run_again
 fi
 kill "$holder" 2>/dev/null
 wait "$holder" 2>/dev/null
