@@ -1,17 +1,23 @@
 # Installing on Windows (included by cmake/Install.cmake there, after what
-# every package says of itself): the program alone in its own folder under
-# Program Files. In the build folder, `cpack -G NSIS` makes its installer,
-# which shows the licence (CPACK_RESOURCE_FILE_LICENSE), and `cpack -G ZIP` a
-# zip of the program; scripts/build-windows runs both.
+# every package says of itself): the program, its licence and a short read-me
+# in a folder of their own under Program Files. In the build folder,
+# `cpack -G NSIS` makes its installer (cmake/NSIS.template.in), which shows
+# the licence (CPACK_RESOURCE_FILE_LICENSE), and `cpack -G ZIP` a zip of the
+# same folder; scripts/build-windows runs both.
 
+# Text files as Windows' own editors read them: .txt, with CRLF line ends.
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/WindowsReadme.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
 install(TARGETS letterfall RUNTIME DESTINATION .)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt
+        DESTINATION .)
 
 set(CPACK_PACKAGE_VENDOR "letterfall developers")
 # Stripped already as it is linked (CMakeLists.txt): strip would put the
 # time it ran into the program's header.
 set(CPACK_STRIP_FILES OFF)
-# The zip holds the program itself, with no folder around it.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+# The zip holds one folder, letterfall-VERSION-win64, with the files in it
+# (CPack's default for archives).
 
 # Where it goes and how Windows lists it: Program Files\Letterfall, and
 # "Letterfall" in the installed programs, with the program's icon.
@@ -25,8 +31,13 @@ set(CPACK_PACKAGE_EXECUTABLES letterfall Letterfall)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_ICON ${LETTERFALL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${LETTERFALL_ICO})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# Every page's footer names the product, not the installer's maker; the
+# Finish page offers to start the game.
+set(CPACK_NSIS_BRANDING_TEXT "Letterfall ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN letterfall.exe)
+# The project's own installer script, in this folder.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 
 # A 64-bit installer for a 64-bit program. NSIS's own default is a 32-bit
 # one, which would put the program into the 32-bit Program Files (x86) and

@@ -25,6 +25,11 @@ PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     libz-mingw-w64-dev dpkg-dev googletest imagemagick nsis wine wine64)
 
+# To check that two builds of a commit are the same (scripts/check-reproducible):
+# git for the clones, diffoscope to show a difference, and lintian (with
+# appstreamcli, which it runs) and dpkg-dev for the package.
+REPRODUCIBLE_PACKAGES=(git diffoscope-minimal dpkg-dev lintian appstream)
+
 ensure_packages() {
     local missing=() package
     for package in "$@"; do
