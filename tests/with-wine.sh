@@ -38,8 +38,8 @@ if ! env -u DISPLAY wine wineboot -i >"$work/wineboot.log" 2>&1 || ! wineserver 
 fi
 # The screen's DPI, as Windows' display settings set it (120 for 125 %, 192
 # for 200 %): LETTERFALL_WINE_DPI, else Wine's own 96. Programs read it when
-# they start, from a server that has read the registry anew: the one that
-# wrote it ends first.
+# they start; it is set, and the server that wrote it gone, before the
+# persistent server and Wine's own services start, so that all of them have it.
 dpi=${LETTERFALL_WINE_DPI:-}
 if [ -n "$dpi" ]; then
     if ! [[ $dpi =~ ^[1-9][0-9]*$ ]] ||
