@@ -24,3 +24,25 @@ set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${LETTERFALL_ICO})
 # windres finds the .ico here, and wxWidgets' resources through wx-config's
 # include folders.
 target_include_directories(letterfall_shell PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+
+# The game's own version information, for letterfall.exe alone: the test
+# programs made of the shell are not the game. Windows' version numbers are
+# four: the project's, then zeros.
+set(numbers)
+foreach(part MAJOR MINOR PATCH TWEAK)
+  if(PROJECT_VERSION_${part} STREQUAL "")
+    list(APPEND numbers 0)
+  else()
+    list(APPEND numbers ${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
+list(JOIN numbers "," LETTERFALL_VERSION_NUMBERS)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE LETTERFALL_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT LETTERFALL_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no copyright line for the program's version information")
+endif()
+# A resource script writes a quote in a string as two.
+string(REPLACE "\"" "\"\"" LETTERFALL_COPYRIGHT "${LETTERFALL_COPYRIGHT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+configure_file(${PROJECT_SOURCE_DIR}/app/msw/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)
+target_sources(letterfall PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)

@@ -27,6 +27,7 @@ void KeepThemeAttributes(wxWindow& window) {
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
     EVT_TIMER(MyFrame::kTimerId, MyFrame::OnTimer)
+    EVT_DPI_CHANGED(MyFrame::OnDPIChanged)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame() {

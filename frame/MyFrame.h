@@ -26,6 +26,11 @@ private:
     // the program (frame/msw); elsewhere the desktop gives it one
     // (frame/generic).
     void SetProgramIcon();
+    // Keeps the client area the picture's size when the window moves to a
+    // screen of another DPI, where the port counts windows in the screen's
+    // pixels (frame/msw); elsewhere a window's size in its own units stays
+    // right at every scale (frame/generic).
+    void OnDPIChanged(wxDPIChangedEvent& event);
 
     wxTimer* m_timer = nullptr;
     MyCanvas* m_canvas = nullptr;

@@ -21,9 +21,10 @@ PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 # To cross-build it for 64-bit Windows and pack it (scripts/build-windows):
 # MinGW-w64 with posix threads, Debian's MinGW zlib for wxWidgets, dpkg-dev to
 # unpack wxWidgets' source package, GoogleTest's sources, ImageMagick for the
-# icon, NSIS for the installer; and Wine to run what it built.
+# icon, NSIS for the installer; Wine to run what it built, and python3-pefile
+# to read the program's version information.
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-    libz-mingw-w64-dev dpkg-dev googletest imagemagick nsis wine wine64)
+    libz-mingw-w64-dev dpkg-dev googletest imagemagick nsis wine wine64 python3-pefile)
 
 # To check that two builds of a commit are the same (scripts/check-reproducible):
 # git for the clones, diffoscope to show a difference, and lintian (with

@@ -36,6 +36,19 @@ if ! env -u DISPLAY wine wineboot -i >"$work/wineboot.log" 2>&1 || ! wineserver 
     cat "$work/wineboot.log" >&2
     exit 1
 fi
+# The screen's DPI, as Windows' display settings set it (120 for 125 %, 192
+# for 200 %): LETTERFALL_WINE_DPI, else Wine's own 96. Programs read it when
+# they start; it is set, and the server that wrote it gone, before the
+# persistent server and Wine's own services start, so that all of them have it.
+dpi=${LETTERFALL_WINE_DPI:-}
+if [ -n "$dpi" ]; then
+    if ! [[ $dpi =~ ^[1-9][0-9]*$ ]] ||
+        ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+            >/dev/null 2>&1 || ! wineserver -w; then
+        echo "with-wine: could not set the screen's DPI to '$dpi'" >&2
+        exit 1
+    fi
+fi
 # A server that stays, and Wine's own services started once, before the command.
 wineserver -p
 # The panel's face, ＭＳ 明朝, comes with a Japanese Windows; Wine has none.

@@ -18,3 +18,12 @@ read_panel() { read_panel_in "" "$@"; }
 
 # check_icon ICONS: the window's icon at the sizes Wine gives it.
 check_icon() { check_icon_sizes "$1" 16 32; }
+
+# use_dpi DPI: the screen's DPI for the programs started from now on, in a
+# Wine prefix of the test's own: into the registry, then a fresh wineserver
+# and fresh Wine services, as in a prefix that with-wine.sh made at that DPI.
+use_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 &&
+        wineserver -k && wineserver -w && wineserver -p &&
+        env -u DISPLAY wine cmd /c exit >/dev/null 2>&1
+}
