@@ -144,10 +144,13 @@ pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# count FILE WxH+X+Y COLOUR -> number of pixels of exactly that colour in the area
+# count FILE WxH+X+Y COLOUR -> number of pixels of exactly that colour in the
+# area. The pixels of that colour are marked with one the picture never has
+# first, so that counting black or white is as right as any other colour.
 count() {
-    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
+    local mark='rgb(1,2,3)'
+    convert "$1" -crop "$2" +repage -fill "$mark" -opaque "$3" -fill black +opaque "$mark" \
+        -fill white -opaque "$mark" -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # differing FILE1 FILE2 WxH+X+Y -> number of pixels that differ in the area
@@ -171,6 +174,7 @@ check_picture_layout() {
     check "band colour at (295,285)" test "$(pixel "$shot" 295 285)" = "255,220,255"
     check "dead line at y 280" test "$(count "$shot" 298x1+1+280 black)" -eq 298
     check "band's lower edge at y 310" test "$(count "$shot" 298x1+1+310 black)" -eq 298
+    check "no line at y 278" test "$(count "$shot" 298x1+1+278 black)" -eq 0
     check "white below the panel's rows" test "$(pixel "$shot" 299 359)" = "255,255,255"
     check "red label over the band" test "$(count "$shot" "$LABEL" 'rgb(255,0,0)')" -gt 300
     check "blue panel" test "$(count "$shot" "$PANEL" 'rgb(0,0,255)')" -gt 100
