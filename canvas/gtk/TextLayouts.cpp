@@ -5,6 +5,9 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -16,18 +19,84 @@ cairo_t* CairoOf(wxDC& dc) {
     return static_cast<cairo_t*>(gc->GetNativeContext());
 }
 
-// One different text: its Pango layout, ready to be drawn anywhere, and its size.
-struct Layout {
+struct ObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+struct GlyphStringFree {
+    void operator()(PangoGlyphString* glyphs) const { pango_glyph_string_free(glyphs); }
+};
+
+// A rectangle in the picture's units.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    // A rectangle in Pango units, moved by (x, y) in them.
+    static Box Of(const PangoRectangle& r, int x, int y) {
+        return {static_cast<double>(x + r.x) / PANGO_SCALE,
+                static_cast<double>(y + r.y) / PANGO_SCALE,
+                static_cast<double>(x + r.x + r.width) / PANGO_SCALE,
+                static_cast<double>(y + r.y + r.height) / PANGO_SCALE};
+    }
+
+    bool Within(const Box& other) const {
+        return left >= other.left && top >= other.top && right <= other.right &&
+               bottom <= other.bottom;
+    }
+    bool Meets(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    Box Moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    Box Joined(const Box& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+    Box Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+};
+
+// The glyphs of one font in one text, as Pango shaped them, and placed as
+// PangoLayout places them: offsets in the picture's units from the text's
+// top-left corner.
+struct Run {
+    std::unique_ptr<PangoFont, ObjectUnref> font;
+    std::unique_ptr<PangoGlyphString, GlyphStringFree> glyphs;
+    std::vector<cairo_glyph_t> placed;
+    // Where each placed glyph may colour pixels, and the whole run.
+    std::vector<Box> inks;
+    Box ink;
+    // Whether no glyph's ink meets the box around those before it (see
+    // DrawPlaced).
+    bool apart = true;
+    // Set where no font has some of its characters. Pango draws those as
+    // boxes, so it draws this run itself.
+    bool boxes = false;
+    // Where the run starts on the line, and its logical extents from there,
+    // in Pango units.
+    int start = 0;
+    PangoRectangle cell;
+};
+
+// One different text, shaped once: its size and its runs, left to right.
+struct Shaped {
     wxString text;
     TextExtent size;
-    PangoLayout* pango = nullptr;  // null for the empty text, which draws nothing
+    std::vector<Run> runs;
+};
+
+// A run to be drawn with the text's top-left corner at (x, y).
+struct Placed {
+    const Run* run;
+    int x, y;
+    Box ink;
 };
 
 }  // namespace
 
 // wxWidgets' own text drawing on cairo makes a Pango context and a layout for
-// every text it measures or draws. These are the same steps, with one Pango
-// context for all the texts of the DC and one layout for each different text.
+// every text it measures or draws. Here one Pango context serves all the
+// texts of the DC, each different text is shaped once, without a layout
+// (pango_itemize and pango_shape, which keep font fallback, kerning and the
+// context's font options and transformation), and its glyphs are placed
+// and measured as a one-line PangoLayout places and measures them.
 //
 // One difference: wxWidgets enlarges every font it draws by the desktop's
 // text scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96), as
@@ -39,63 +108,304 @@ class TextLayouts::Impl {
 public:
     explicit Impl(wxDC& dc)
         : m_dc(dc),
-          m_cairo(dc.GetFont().IsOk() ? CairoOf(dc) : nullptr),
+          m_cairo(Shapes(dc.GetFont()) ? CairoOf(dc) : nullptr),
           m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr),
-          m_font(dc.GetFont()),
-          m_colour(dc.GetTextForeground()) {}
+          m_colour(dc.GetTextForeground()) {
+        if (!m_pango) return;
+        // What a layout's font description does: the fields it sets over the
+        // context's.
+        PangoFontDescription* font =
+            pango_font_description_copy_static(pango_context_get_font_description(m_pango));
+        pango_font_description_merge(font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
+        pango_context_set_font_description(m_pango, font);
+        pango_font_description_free(font);
+        if (pango_context_get_round_glyph_positions(m_pango))
+            m_shapeFlags = PANGO_SHAPE_ROUND_POSITIONS;
+        m_margin = InkMargin(m_cairo);
+    }
 
     ~Impl() {
-        for (Layout& layout : m_layouts)
-            if (layout.pango) g_object_unref(layout.pango);
-        if (m_pango) g_object_unref(m_pango);
+        if (!m_pango) return;
+        DrawPlaced();
+        g_object_unref(m_pango);
     }
 
     // The field holds at most 26 different letters: a short list searched in
     // order is enough.
-    const Layout& Find(const wxString& text) {
-        for (const Layout& layout : m_layouts)
-            if (layout.text == text) return layout;
-        Layout& layout = m_layouts.emplace_back();
-        layout.text = text;
-        if (!m_pango) {
-            m_dc.GetTextExtent(text, &layout.size.width, &layout.size.height);
-            return layout;
-        }
-        // An empty text has no size and draws nothing, as in wxWidgets.
-        if (!text.empty()) {
-            const wxScopedCharBuffer utf8 = text.utf8_str();
-            layout.pango = pango_layout_new(m_pango);
-            pango_layout_set_font_description(layout.pango,
-                                              m_font.GetNativeFontInfo()->description);
-            pango_layout_set_text(layout.pango, utf8.data(), static_cast<int>(utf8.length()));
-            m_font.GTKSetPangoAttrs(layout.pango);
-            pango_layout_get_pixel_size(layout.pango, &layout.size.width, &layout.size.height);
-        }
-        return layout;
+    const Shaped& Find(const wxString& text) {
+        for (const Shaped& shaped : m_shaped)
+            if (shaped.text == text) return shaped;
+        Shaped& shaped = m_shaped.emplace_back();
+        shaped.text = text;
+        if (!m_pango)
+            m_dc.GetTextExtent(text, &shaped.size.width, &shaped.size.height);
+        else if (!text.empty())  // An empty text has no size and draws nothing, as in wxWidgets.
+            Shape(shaped);
+        return shaped;
     }
 
-    void Draw(const Layout& layout, int x, int y) {
+    // Texts drawn with the DC's cairo context wait until this is destroyed,
+    // so that cairo draws many of them at once.
+    void Draw(const Shaped& shaped, int x, int y) {
         if (!m_pango) {
-            m_dc.DrawText(layout.text, x, y);
+            m_dc.DrawText(shaped.text, x, y);
             return;
         }
-        if (!layout.pango) return;
-        cairo_set_source_rgba(m_cairo, m_colour.Red() / 255.0, m_colour.Green() / 255.0,
-                              m_colour.Blue() / 255.0, m_colour.Alpha() / 255.0);
-        cairo_move_to(m_cairo, x, y);
-        pango_cairo_show_layout(m_cairo, layout.pango);
+        for (const Run& run : shaped.runs) m_placed.push_back({&run, x, y, run.ink.Moved(x, y)});
     }
 
 private:
+    // Underlines and strike-through lines come with a PangoLayout only: the
+    // DC draws texts in such fonts itself. The game has none.
+    static bool Shapes(const wxFont& font) {
+        return font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough();
+    }
+
+    // How far from its glyphs' ink a run may colour pixels, in the picture's
+    // units: glyph images reach up to a device pixel past the ink (more with
+    // subpixel filtering), and cairo rounds glyph positions to whole pixels.
+    static double InkMargin(cairo_t* cairo) {
+        double x = 3, y = 3;
+        cairo_device_to_user_distance(cairo, &x, &y);
+        return std::max(std::abs(x), std::abs(y));
+    }
+
+    void Shape(Shaped& shaped);
+    void Place(Run& run, int start, int baseline);
+    void DrawPlaced();
+    int DepthOf(size_t placed, const std::vector<int>& depths) const;
+    Box OpenArea() const;
+    void DrawAlone(const Placed& placed);
+    void Show(PangoFont* font, const std::vector<cairo_glyph_t>& glyphs);
+
     wxDC& m_dc;
-    // Null when the DC has no font or no cairo context: the DC then measures
-    // and draws the texts itself.
+    // Null when the DC has no font, no cairo context or a font that needs a
+    // layout: the DC then measures and draws the texts itself.
     cairo_t* m_cairo;
     PangoContext* m_pango;
-    wxFont m_font;
     wxColour m_colour;
-    std::vector<Layout> m_layouts;
+    PangoShapeFlags m_shapeFlags = PANGO_SHAPE_NONE;
+    double m_margin = 0;
+    // The font last given to cairo in DrawPlaced.
+    PangoFont* m_shown = nullptr;
+    // A deque, so that the runs placed keep their addresses as texts are added.
+    std::deque<Shaped> m_shaped;
+    std::vector<Placed> m_placed;
 };
+
+// What pango_layout_set_text and pango_layout_get_pixel_size do for one line
+// of text, and how pango_cairo_show_layout then places its glyphs.
+void TextLayouts::Impl::Shape(Shaped& shaped) {
+    const wxScopedCharBuffer utf8 = shaped.text.utf8_str();
+    const char* text = utf8.data();
+    const int length = static_cast<int>(utf8.length());
+    // A layout takes its direction from the text's first strong letter, as
+    // weak left-to-right does.
+    GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0, length,
+                                                 nullptr, nullptr);
+    GList* items = pango_reorder_items(logical);
+    g_list_free(logical);
+
+    // The line's logical extents, in Pango units from its left end on the
+    // baseline: the union of its runs' and of that point.
+    PangoRectangle line = {0, 0, 0, 0};
+    int x = 0;
+    for (GList* l = items; l; l = l->next) {
+        const PangoItem* item = static_cast<PangoItem*>(l->data);
+        Run& run = shaped.runs.emplace_back();
+        run.font.reset(PANGO_FONT(g_object_ref(item->analysis.font)));
+        run.glyphs.reset(pango_glyph_string_new());
+        pango_shape_with_flags(text + item->offset, item->length, text, length, &item->analysis,
+                               run.glyphs.get(), m_shapeFlags);
+        PangoRectangle& cell = run.cell;
+        pango_glyph_string_extents(run.glyphs.get(), run.font.get(), nullptr, &cell);
+        const int left = std::min(line.x, x + cell.x);
+        line.width = std::max(line.x + line.width, x + cell.x + cell.width) - left;
+        line.x = left;
+        const int top = std::min(line.y, cell.y);
+        line.height = std::max(line.y + line.height, cell.y + cell.height) - top;
+        line.y = top;
+        run.start = x;
+        x += cell.width;
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    shaped.size = {PANGO_PIXELS_CEIL(std::max(0, line.width)), PANGO_PIXELS_CEIL(line.height)};
+
+    // The layout's top-left corner is the line's left end at its ascent.
+    const int baseline = -line.y;
+    for (Run& run : shaped.runs) {
+        const int start = line.x + run.start;
+        Place(run, start, baseline);
+        // Pango fills the logical cells of glyphs that no font has with boxes.
+        if (run.boxes) {
+            const Box box = Box::Of(run.cell, start, baseline).Grown(m_margin);
+            run.ink = run.inks.empty() ? box : run.ink.Joined(box);
+        }
+    }
+    shaped.runs.erase(
+        std::remove_if(shaped.runs.begin(), shaped.runs.end(),
+                       [](const Run& run) { return run.placed.empty() && !run.boxes; }),
+        shaped.runs.end());
+}
+
+// The run's glyphs from the text's corner, with the run's left end on the
+// baseline at (start, baseline) in Pango units from it.
+void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
+    PangoGlyphString* glyphs = run.glyphs.get();
+    int position = 0;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        const PangoGlyphInfo& glyph = glyphs->glyphs[i];
+        const PangoGlyphGeometry& at = glyph.geometry;
+        const int x = start + position + at.x_offset;
+        const int y = baseline + at.y_offset;
+        position += at.width;
+        if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+            run.boxes = true;
+            continue;
+        }
+        if (glyph.glyph == PANGO_GLYPH_EMPTY) continue;
+        run.placed.push_back({glyph.glyph, static_cast<double>(x) / PANGO_SCALE,
+                              static_cast<double>(y) / PANGO_SCALE});
+        PangoRectangle ink;
+        pango_font_get_glyph_extents(run.font.get(), glyph.glyph, &ink, nullptr);
+        const Box box = Box::Of(ink, x, y).Grown(m_margin);
+        if (run.inks.empty()) {
+            run.ink = box;
+        } else {
+            run.apart = run.apart && !box.Meets(run.ink);
+            run.ink = run.ink.Joined(box);
+        }
+        run.inks.push_back(box);
+    }
+    if (!run.boxes) return;
+    // Pango draws this run itself, from the text's corner: the run's place
+    // goes into its glyphs' offsets.
+    run.apart = false;
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        glyphs->glyphs[i].geometry.x_offset += start;
+        glyphs->glyphs[i].geometry.y_offset += baseline;
+    }
+}
+
+// A run drawn over another that it meets must be drawn after it: each run
+// lies one deeper than the deepest earlier run it meets, and the depths are
+// drawn in turn.
+int TextLayouts::Impl::DepthOf(size_t placed, const std::vector<int>& depths) const {
+    int depth = 0;
+    for (size_t earlier = 0; earlier < placed; ++earlier)
+        if (depths[earlier] >= depth && m_placed[placed].ink.Meets(m_placed[earlier].ink))
+            depth = depths[earlier] + 1;
+    return depth;
+}
+
+namespace {
+
+// Glyphs of one font that cairo draws in one call.
+struct Call {
+    PangoFont* font;
+    std::vector<cairo_glyph_t> glyphs;
+    Box around;  // the box around their inks
+
+    // Cairo draws a call's glyphs one by one, just as calls of their own
+    // would, as long as no glyph's ink meets the box around those before it.
+    // Otherwise it gathers their coverage first, cut to that box, which
+    // colours other pixels where glyphs come close or reach past their boxes.
+    bool Takes(const Run& run, int x, int y) const {
+        if (run.font.get() != font) return false;
+        Box box = around;
+        for (const Box& ink : run.inks) {
+            const Box moved = ink.Moved(x, y);
+            if (moved.Meets(box)) return false;
+            box = box.Joined(moved);
+        }
+        return true;
+    }
+    void Add(const Run& run, int x, int y) {
+        for (const cairo_glyph_t& glyph : run.placed)
+            glyphs.push_back({glyph.index, x + glyph.x, y + glyph.y});
+        for (const Box& ink : run.inks) around = around.Joined(ink.Moved(x, y));
+    }
+};
+
+}  // namespace
+
+// Each run goes to cairo whole, as a layout's runs do. Within a depth,
+// nothing meets anything else, and the runs that cairo draws glyph by glyph
+// on their own are gathered, from left to right, into as few calls as cairo
+// draws glyph by glyph too; every other run is a call of its own.
+void TextLayouts::Impl::DrawPlaced() {
+    if (m_placed.empty()) return;
+    std::vector<int> depths;
+    for (size_t placed = 0; placed < m_placed.size(); ++placed)
+        depths.push_back(DepthOf(placed, depths));
+    const int deepest = *std::max_element(depths.begin(), depths.end());
+    const Box open = OpenArea();
+
+    cairo_save(m_cairo);
+    cairo_set_source_rgba(m_cairo, m_colour.Red() / 255.0, m_colour.Green() / 255.0,
+                          m_colour.Blue() / 255.0, m_colour.Alpha() / 255.0);
+    std::vector<const Placed*> members;
+    std::vector<Call> calls;
+    for (int depth = 0; depth <= deepest; ++depth) {
+        members.clear();
+        for (size_t placed = 0; placed < m_placed.size(); ++placed)
+            if (depths[placed] == depth) members.push_back(&m_placed[placed]);
+        std::stable_sort(members.begin(), members.end(), [](const Placed* a, const Placed* b) {
+            return a->ink.left < b->ink.left;
+        });
+        calls.clear();
+        for (const Placed* placed : members) {
+            const Run& run = *placed->run;
+            if (!run.apart || !placed->ink.Within(open)) {
+                DrawAlone(*placed);
+                continue;
+            }
+            auto call = std::find_if(calls.begin(), calls.end(), [placed](const Call& call) {
+                return call.Takes(*placed->run, placed->x, placed->y);
+            });
+            if (call == calls.end())
+                call = calls.insert(calls.end(), Call{run.font.get(), {}, placed->ink});
+            call->Add(run, placed->x, placed->y);
+        }
+        for (const Call& call : calls) Show(call.font, call.glyphs);
+    }
+    cairo_restore(m_cairo);
+}
+
+// Where glyphs may go to cairo together: inside the clip, when it is one
+// rectangle. Cairo cuts the glyphs of a call that reaches past the clip to
+// the box around them all, past which some glyph images reach.
+Box TextLayouts::Impl::OpenArea() const {
+    Box open;
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(m_cairo);
+    if (clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1) {
+        const cairo_rectangle_t& r = clip->rectangles[0];
+        open = {r.x, r.y, r.x + r.width, r.y + r.height};
+    }
+    cairo_rectangle_list_destroy(clip);
+    return open;
+}
+
+void TextLayouts::Impl::DrawAlone(const Placed& placed) {
+    const Run& run = *placed.run;
+    if (run.boxes) {
+        cairo_move_to(m_cairo, placed.x, placed.y);
+        pango_cairo_show_glyph_string(m_cairo, run.font.get(), run.glyphs.get());
+        cairo_new_path(m_cairo);
+        return;
+    }
+    Call call{run.font.get(), {}, {}};
+    call.Add(run, placed.x, placed.y);
+    Show(call.font, call.glyphs);
+}
+
+void TextLayouts::Impl::Show(PangoFont* font, const std::vector<cairo_glyph_t>& glyphs) {
+    // Setting a font makes cairo look it up again for the next call.
+    if (font != m_shown)
+        cairo_set_scaled_font(m_cairo, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
+    m_shown = font;
+    cairo_show_glyphs(m_cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+}
 
 TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
 
