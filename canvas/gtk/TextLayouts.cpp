@@ -53,22 +53,25 @@ struct Box {
     Box Grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-// The glyphs of one font in one text, as Pango shaped them, and placed as
-// PangoLayout places them: offsets in the picture's units from the text's
-// top-left corner.
+// A glyph placed as PangoLayout places it, from the text's top-left corner
+// in the picture's units, and where it may colour pixels from there.
+struct Glyph {
+    cairo_glyph_t placed;
+    Box ink;
+};
+
+// The glyphs of one font in one text, as Pango shaped them.
 struct Run {
     std::unique_ptr<PangoFont, ObjectUnref> font;
-    std::unique_ptr<PangoGlyphString, GlyphStringFree> glyphs;
-    std::vector<cairo_glyph_t> placed;
-    // Where each placed glyph may colour pixels, and the whole run.
-    std::vector<Box> inks;
+    std::vector<Glyph> glyphs;
+    // The box around the glyphs' inks.
     Box ink;
     // Whether no glyph's ink meets the box around those before it (see
     // DrawPlaced).
     bool apart = true;
-    // Set where no font has some of its characters. Pango draws those as
-    // boxes, so it draws this run itself.
-    bool boxes = false;
+    // Kept where no font has some of the characters. Pango draws those as
+    // boxes, so it draws this run itself, from the text's corner.
+    std::unique_ptr<PangoGlyphString, GlyphStringFree> withBoxes;
     // Where the run starts on the line, and its logical extents from there,
     // in Pango units.
     int start = 0;
@@ -131,11 +134,14 @@ public:
     }
 
     // The field holds at most 26 different letters: a short list searched in
-    // order is enough.
+    // order is enough. A word is measured, then drawn: the text found last
+    // is tried first.
     const Shaped& Find(const wxString& text) {
+        if (m_last && Same(m_last->text, text)) return *m_last;
         for (const Shaped& shaped : m_shaped)
-            if (shaped.text == text) return shaped;
+            if (Same(shaped.text, text)) return *(m_last = &shaped);
         Shaped& shaped = m_shaped.emplace_back();
+        m_last = &shaped;
         shaped.text = text;
         if (!m_pango)
             m_dc.GetTextExtent(text, &shaped.size.width, &shaped.size.height);
@@ -155,6 +161,10 @@ public:
     }
 
 private:
+    static bool Same(const wxString& a, const wxString& b) {
+        return a.length() == b.length() && std::equal(a.begin(), a.end(), b.begin());
+    }
+
     // Underlines and strike-through lines come with a PangoLayout only: the
     // DC draws texts in such fonts itself. The game has none.
     static bool Shapes(const wxFont& font) {
@@ -173,7 +183,7 @@ private:
     void Shape(Shaped& shaped);
     void Place(Run& run, int start, int baseline);
     void DrawPlaced();
-    int DepthOf(size_t placed, const std::vector<int>& depths) const;
+    std::vector<int> Depths() const;
     Box OpenArea() const;
     void DrawAlone(const Placed& placed);
     void Show(PangoFont* font, const std::vector<cairo_glyph_t>& glyphs);
@@ -190,6 +200,7 @@ private:
     PangoFont* m_shown = nullptr;
     // A deque, so that the runs placed keep their addresses as texts are added.
     std::deque<Shaped> m_shaped;
+    const Shaped* m_last = nullptr;
     std::vector<Placed> m_placed;
 };
 
@@ -214,11 +225,11 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
         const PangoItem* item = static_cast<PangoItem*>(l->data);
         Run& run = shaped.runs.emplace_back();
         run.font.reset(PANGO_FONT(g_object_ref(item->analysis.font)));
-        run.glyphs.reset(pango_glyph_string_new());
+        run.withBoxes.reset(pango_glyph_string_new());
         pango_shape_with_flags(text + item->offset, item->length, text, length, &item->analysis,
-                               run.glyphs.get(), m_shapeFlags);
+                               run.withBoxes.get(), m_shapeFlags);
         PangoRectangle& cell = run.cell;
-        pango_glyph_string_extents(run.glyphs.get(), run.font.get(), nullptr, &cell);
+        pango_glyph_string_extents(run.withBoxes.get(), run.font.get(), nullptr, &cell);
         const int left = std::min(line.x, x + cell.x);
         line.width = std::max(line.x + line.width, x + cell.x + cell.width) - left;
         line.x = left;
@@ -237,22 +248,25 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
         const int start = line.x + run.start;
         Place(run, start, baseline);
         // Pango fills the logical cells of glyphs that no font has with boxes.
-        if (run.boxes) {
+        if (run.withBoxes) {
             const Box box = Box::Of(run.cell, start, baseline).Grown(m_margin);
-            run.ink = run.inks.empty() ? box : run.ink.Joined(box);
+            run.ink = run.glyphs.empty() ? box : run.ink.Joined(box);
         }
     }
     shaped.runs.erase(
         std::remove_if(shaped.runs.begin(), shaped.runs.end(),
-                       [](const Run& run) { return run.placed.empty() && !run.boxes; }),
+                       [](const Run& run) { return run.glyphs.empty() && !run.withBoxes; }),
         shaped.runs.end());
 }
 
 // The run's glyphs from the text's corner, with the run's left end on the
-// baseline at (start, baseline) in Pango units from it.
+// baseline at (start, baseline) in Pango units from it. The glyph string
+// stays with the run only where Pango is to draw it.
 void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
-    PangoGlyphString* glyphs = run.glyphs.get();
+    PangoGlyphString* glyphs = run.withBoxes.get();
+    bool boxes = false;
     int position = 0;
+    run.glyphs.reserve(glyphs->num_glyphs);
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         const PangoGlyphInfo& glyph = glyphs->glyphs[i];
         const PangoGlyphGeometry& at = glyph.geometry;
@@ -260,26 +274,28 @@ void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
         const int y = baseline + at.y_offset;
         position += at.width;
         if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
-            run.boxes = true;
+            boxes = true;
             continue;
         }
         if (glyph.glyph == PANGO_GLYPH_EMPTY) continue;
-        run.placed.push_back({glyph.glyph, static_cast<double>(x) / PANGO_SCALE,
-                              static_cast<double>(y) / PANGO_SCALE});
         PangoRectangle ink;
         pango_font_get_glyph_extents(run.font.get(), glyph.glyph, &ink, nullptr);
         const Box box = Box::Of(ink, x, y).Grown(m_margin);
-        if (run.inks.empty()) {
+        if (run.glyphs.empty()) {
             run.ink = box;
         } else {
             run.apart = run.apart && !box.Meets(run.ink);
             run.ink = run.ink.Joined(box);
         }
-        run.inks.push_back(box);
+        run.glyphs.push_back({{glyph.glyph, static_cast<double>(x) / PANGO_SCALE,
+                               static_cast<double>(y) / PANGO_SCALE},
+                              box});
     }
-    if (!run.boxes) return;
-    // Pango draws this run itself, from the text's corner: the run's place
-    // goes into its glyphs' offsets.
+    if (!boxes) {
+        run.withBoxes.reset();
+        return;
+    }
+    // The run's place goes into its glyphs' offsets.
     run.apart = false;
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         glyphs->glyphs[i].geometry.x_offset += start;
@@ -290,21 +306,31 @@ void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
 // A run drawn over another that it meets must be drawn after it: each run
 // lies one deeper than the deepest earlier run it meets, and the depths are
 // drawn in turn.
-int TextLayouts::Impl::DepthOf(size_t placed, const std::vector<int>& depths) const {
-    int depth = 0;
-    for (size_t earlier = 0; earlier < placed; ++earlier)
-        if (depths[earlier] >= depth && m_placed[placed].ink.Meets(m_placed[earlier].ink))
-            depth = depths[earlier] + 1;
-    return depth;
+std::vector<int> TextLayouts::Impl::Depths() const {
+    std::vector<int> depths(m_placed.size(), 0);
+    for (size_t placed = 0; placed < m_placed.size(); ++placed) {
+        const Box& ink = m_placed[placed].ink;
+        int& depth = depths[placed];
+        for (size_t earlier = 0; earlier < placed; ++earlier)
+            if (depths[earlier] >= depth && ink.Meets(m_placed[earlier].ink))
+                depth = depths[earlier] + 1;
+    }
+    return depths;
 }
 
 namespace {
 
 // Glyphs of one font that cairo draws in one call.
 struct Call {
-    PangoFont* font;
+    PangoFont* font = nullptr;
     std::vector<cairo_glyph_t> glyphs;
     Box around;  // the box around their inks
+
+    void Start(PangoFont* first, const Box& ink) {
+        font = first;
+        glyphs.clear();
+        around = ink;
+    }
 
     // Cairo draws a call's glyphs one by one, just as calls of their own
     // would, as long as no glyph's ink meets the box around those before it.
@@ -313,17 +339,18 @@ struct Call {
     bool Takes(const Run& run, int x, int y) const {
         if (run.font.get() != font) return false;
         Box box = around;
-        for (const Box& ink : run.inks) {
-            const Box moved = ink.Moved(x, y);
-            if (moved.Meets(box)) return false;
-            box = box.Joined(moved);
+        for (const Glyph& glyph : run.glyphs) {
+            const Box ink = glyph.ink.Moved(x, y);
+            if (ink.Meets(box)) return false;
+            box = box.Joined(ink);
         }
         return true;
     }
     void Add(const Run& run, int x, int y) {
-        for (const cairo_glyph_t& glyph : run.placed)
-            glyphs.push_back({glyph.index, x + glyph.x, y + glyph.y});
-        for (const Box& ink : run.inks) around = around.Joined(ink.Moved(x, y));
+        for (const Glyph& glyph : run.glyphs) {
+            glyphs.push_back({glyph.placed.index, x + glyph.placed.x, y + glyph.placed.y});
+            around = around.Joined(glyph.ink.Moved(x, y));
+        }
     }
 };
 
@@ -335,39 +362,45 @@ struct Call {
 // draws glyph by glyph too; every other run is a call of its own.
 void TextLayouts::Impl::DrawPlaced() {
     if (m_placed.empty()) return;
-    std::vector<int> depths;
-    for (size_t placed = 0; placed < m_placed.size(); ++placed)
-        depths.push_back(DepthOf(placed, depths));
+    const std::vector<int> depths = Depths();
     const int deepest = *std::max_element(depths.begin(), depths.end());
     const Box open = OpenArea();
 
     cairo_save(m_cairo);
     cairo_set_source_rgba(m_cairo, m_colour.Red() / 255.0, m_colour.Green() / 255.0,
                           m_colour.Blue() / 255.0, m_colour.Alpha() / 255.0);
-    std::vector<const Placed*> members;
+    std::vector<size_t> members;
+    members.reserve(m_placed.size());
+    // Calls are kept from depth to depth, with their glyphs' room.
     std::vector<Call> calls;
     for (int depth = 0; depth <= deepest; ++depth) {
         members.clear();
         for (size_t placed = 0; placed < m_placed.size(); ++placed)
-            if (depths[placed] == depth) members.push_back(&m_placed[placed]);
-        std::stable_sort(members.begin(), members.end(), [](const Placed* a, const Placed* b) {
-            return a->ink.left < b->ink.left;
+            if (depths[placed] == depth) members.push_back(placed);
+        std::sort(members.begin(), members.end(), [this](size_t a, size_t b) {
+            const double left = m_placed[a].ink.left, otherLeft = m_placed[b].ink.left;
+            return left < otherLeft || (left == otherLeft && a < b);
         });
-        calls.clear();
-        for (const Placed* placed : members) {
-            const Run& run = *placed->run;
-            if (!run.apart || !placed->ink.Within(open)) {
-                DrawAlone(*placed);
+        size_t used = 0;
+        for (size_t member : members) {
+            const Placed& placed = m_placed[member];
+            const Run& run = *placed.run;
+            if (!run.apart || !placed.ink.Within(open)) {
+                DrawAlone(placed);
                 continue;
             }
-            auto call = std::find_if(calls.begin(), calls.end(), [placed](const Call& call) {
-                return call.Takes(*placed->run, placed->x, placed->y);
-            });
-            if (call == calls.end())
-                call = calls.insert(calls.end(), Call{run.font.get(), {}, placed->ink});
-            call->Add(run, placed->x, placed->y);
+            auto call =
+                std::find_if(calls.begin(), calls.begin() + used, [&placed](const Call& call) {
+                    return call.Takes(*placed.run, placed.x, placed.y);
+                });
+            if (call == calls.begin() + used) {
+                if (used == calls.size()) calls.emplace_back();
+                call = calls.begin() + used++;
+                call->Start(run.font.get(), placed.ink);
+            }
+            call->Add(run, placed.x, placed.y);
         }
-        for (const Call& call : calls) Show(call.font, call.glyphs);
+        for (size_t call = 0; call < used; ++call) Show(calls[call].font, calls[call].glyphs);
     }
     cairo_restore(m_cairo);
 }
@@ -388,13 +421,14 @@ Box TextLayouts::Impl::OpenArea() const {
 
 void TextLayouts::Impl::DrawAlone(const Placed& placed) {
     const Run& run = *placed.run;
-    if (run.boxes) {
+    if (run.withBoxes) {
         cairo_move_to(m_cairo, placed.x, placed.y);
-        pango_cairo_show_glyph_string(m_cairo, run.font.get(), run.glyphs.get());
+        pango_cairo_show_glyph_string(m_cairo, run.font.get(), run.withBoxes.get());
         cairo_new_path(m_cairo);
         return;
     }
-    Call call{run.font.get(), {}, {}};
+    Call call;
+    call.Start(run.font.get(), placed.ink);
     call.Add(run, placed.x, placed.y);
     Show(call.font, call.glyphs);
 }
