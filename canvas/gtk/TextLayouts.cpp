@@ -25,6 +25,20 @@ struct ObjectUnref {
 struct GlyphStringFree {
     void operator()(PangoGlyphString* glyphs) const { pango_glyph_string_free(glyphs); }
 };
+struct ItemFree {
+    void operator()(PangoItem* item) const { pango_item_free(item); }
+};
+
+struct CoverageUnref {
+    void operator()(PangoCoverage* coverage) const { pango_coverage_unref(coverage); }
+};
+
+// A letter's item, and what its font has, where that font comes first in
+// the fontset that itemizing chooses from.
+struct Letter {
+    std::unique_ptr<PangoItem, ItemFree> item;
+    std::unique_ptr<PangoCoverage, CoverageUnref> coverage;
+};
 
 // A rectangle in the picture's units.
 struct Box {
@@ -181,6 +195,8 @@ private:
     }
 
     void Shape(Shaped& shaped);
+    const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
+    void Remember(const wxString& text, const PangoItem& item);
     void Place(Run& run, int start, int baseline);
     void DrawPlaced();
     std::vector<int> Depths() const;
@@ -201,6 +217,7 @@ private:
     // A deque, so that the runs placed keep their addresses as texts are added.
     std::deque<Shaped> m_shaped;
     const Shaped* m_last = nullptr;
+    std::vector<Letter> m_letters;
     std::vector<Placed> m_placed;
 };
 
@@ -210,23 +227,16 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
     const wxScopedCharBuffer utf8 = shaped.text.utf8_str();
     const char* text = utf8.data();
     const int length = static_cast<int>(utf8.length());
-    // A layout takes its direction from the text's first strong letter, as
-    // weak left-to-right does.
-    GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0, length,
-                                                 nullptr, nullptr);
-    GList* items = pango_reorder_items(logical);
-    g_list_free(logical);
 
     // The line's logical extents, in Pango units from its left end on the
     // baseline: the union of its runs' and of that point.
     PangoRectangle line = {0, 0, 0, 0};
     int x = 0;
-    for (GList* l = items; l; l = l->next) {
-        const PangoItem* item = static_cast<PangoItem*>(l->data);
+    const auto shape = [&](int offset, int runLength, const PangoAnalysis& analysis) {
         Run& run = shaped.runs.emplace_back();
-        run.font.reset(PANGO_FONT(g_object_ref(item->analysis.font)));
+        run.font.reset(PANGO_FONT(g_object_ref(analysis.font)));
         run.withBoxes.reset(pango_glyph_string_new());
-        pango_shape_with_flags(text + item->offset, item->length, text, length, &item->analysis,
+        pango_shape_with_flags(text + offset, runLength, text, length, &analysis,
                                run.withBoxes.get(), m_shapeFlags);
         PangoRectangle& cell = run.cell;
         pango_glyph_string_extents(run.withBoxes.get(), run.font.get(), nullptr, &cell);
@@ -238,6 +248,22 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
         line.y = top;
         run.start = x;
         x += cell.width;
+    };
+    GList* items = nullptr;
+    if (const PangoAnalysis* letter = LetterLike(shaped.text, text, length)) {
+        shape(0, length, *letter);
+    } else {
+        // A layout takes its direction from the text's first strong letter,
+        // as weak left-to-right does.
+        GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0,
+                                                     length, nullptr, nullptr);
+        items = pango_reorder_items(logical);
+        g_list_free(logical);
+        for (GList* l = items; l; l = l->next) {
+            const PangoItem* item = static_cast<PangoItem*>(l->data);
+            shape(item->offset, item->length, item->analysis);
+        }
+        if (items && !items->next) Remember(shaped.text, *static_cast<PangoItem*>(items->data));
     }
     g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
     shaped.size = {PANGO_PIXELS_CEIL(std::max(0, line.width)), PANGO_PIXELS_CEIL(line.height)};
@@ -257,6 +283,77 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
         std::remove_if(shaped.runs.begin(), shaped.runs.end(),
                        [](const Run& run) { return run.glyphs.empty() && !run.withBoxes; }),
         shaped.runs.end());
+}
+
+namespace {
+
+// A letter of a script of its own, which Pango itemizes the same as any
+// other letter of its script that the same font has, at the same level.
+bool IsLetter(const wxString& text) {
+    if (text.length() != 1) return false;
+    const gunichar c = text[0].GetValue();
+    const GUnicodeScript script = g_unichar_get_script(c);
+    return g_unichar_isalpha(c) && script != G_UNICODE_SCRIPT_COMMON &&
+           script != G_UNICODE_SCRIPT_INHERITED && script != G_UNICODE_SCRIPT_UNKNOWN;
+}
+
+}  // namespace
+
+// A field holds many texts of one letter. pango_itemize gives such a text an
+// item of its letter's bidi level and script, the language that these give
+// and the first font of the fontset for them that has the letter: for the
+// first letter of each script it itemizes, kept here, and for other letters
+// of that script it is asked only the letter's level and font. Horizontal
+// text only: vertical text also follows each letter's width.
+const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
+                                                   int length) {
+    if (!IsLetter(text)) return nullptr;
+    const gunichar c = text[0].GetValue();
+    const auto letter = std::find_if(m_letters.begin(), m_letters.end(), [c](const Letter& letter) {
+        return letter.item->analysis.script == static_cast<guint8>(g_unichar_get_script(c));
+    });
+    if (letter == m_letters.end()) return nullptr;
+    const PangoAnalysis& analysis = letter->item->analysis;
+
+    PangoDirection direction = PANGO_DIRECTION_WEAK_LTR;
+    guint8* levels = pango_log2vis_get_embedding_levels(utf8, length, &direction);
+    const guint8 level = levels[0];
+    g_free(levels);
+    if (level != analysis.level) return nullptr;
+
+    // Itemizing gives a letter the first font of the fontset that has it.
+    if (!letter->coverage || pango_coverage_get(letter->coverage.get(), c) == PANGO_COVERAGE_NONE)
+        return nullptr;
+    return &analysis;
+}
+
+void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
+    if (!IsLetter(text) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity)) return;
+    for (const Letter& letter : m_letters)
+        if (letter.item->analysis.script == item.analysis.script) return;
+    Letter& letter = m_letters.emplace_back();
+    letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+
+    // The fontset that itemizing chose from: for the context's font
+    // description, at the letter's gravity, and for its language.
+    PangoFontDescription* font =
+        pango_font_description_copy_static(pango_context_get_font_description(m_pango));
+    pango_font_description_set_gravity(font, static_cast<PangoGravity>(item.analysis.gravity));
+    std::unique_ptr<PangoFontset, ObjectUnref> fontset(
+        pango_context_load_fontset(m_pango, font, item.analysis.language));
+    pango_font_description_free(font);
+    if (!fontset) return;
+    PangoFont* first = nullptr;
+    pango_fontset_foreach(
+        fontset.get(),
+        [](PangoFontset*, PangoFont* font, gpointer data) -> gboolean {
+            *static_cast<PangoFont**>(data) = font;
+            return TRUE;
+        },
+        &first);
+    // As pango_font_has_char tells.
+    if (first == item.analysis.font)
+        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
 }
 
 // The run's glyphs from the text's corner, with the run's left end on the
@@ -305,15 +402,42 @@ void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
 
 // A run drawn over another that it meets must be drawn after it: each run
 // lies one deeper than the deepest earlier run it meets, and the depths are
-// drawn in turn.
+// drawn in turn. Runs meet only within columns of the picture that both
+// reach into, so each run is compared with the earlier runs of its columns.
 std::vector<int> TextLayouts::Impl::Depths() const {
-    std::vector<int> depths(m_placed.size(), 0);
-    for (size_t placed = 0; placed < m_placed.size(); ++placed) {
+    constexpr double kColumnWidth = 32;  // in the picture's units, a few letters wide
+    constexpr size_t kMostColumns = 64;
+    const size_t count = m_placed.size();
+    double left = m_placed[0].ink.left, right = m_placed[0].ink.right;
+    for (const Placed& placed : m_placed) {
+        left = std::min(left, placed.ink.left);
+        right = std::max(right, placed.ink.right);
+    }
+    const double width = std::max(kColumnWidth, (right - left) / (kMostColumns - 1));
+    const auto column = [left, width](double x) { return static_cast<size_t>((x - left) / width); };
+    const size_t columns = column(right) + 1;
+
+    // Each column's runs, in the order drawn.
+    std::vector<size_t> starts(columns + 1, 0);
+    for (const Placed& placed : m_placed)
+        for (size_t c = column(placed.ink.left); c <= column(placed.ink.right); ++c)
+            ++starts[c + 1];
+    for (size_t c = 0; c < columns; ++c) starts[c + 1] += starts[c];
+    std::vector<size_t> runs(starts[columns]);
+    std::vector<size_t> filled(starts.begin(), starts.end() - 1);
+    for (size_t placed = 0; placed < count; ++placed)
+        for (size_t c = column(m_placed[placed].ink.left); c <= column(m_placed[placed].ink.right);
+             ++c)
+            runs[filled[c]++] = placed;
+
+    std::vector<int> depths(count, 0);
+    for (size_t placed = 0; placed < count; ++placed) {
         const Box& ink = m_placed[placed].ink;
         int& depth = depths[placed];
-        for (size_t earlier = 0; earlier < placed; ++earlier)
-            if (depths[earlier] >= depth && ink.Meets(m_placed[earlier].ink))
-                depth = depths[earlier] + 1;
+        for (size_t c = column(ink.left); c <= column(ink.right); ++c)
+            for (size_t k = starts[c]; k < starts[c + 1] && runs[k] < placed; ++k)
+                if (depths[runs[k]] >= depth && ink.Meets(m_placed[runs[k]].ink))
+                    depth = depths[runs[k]] + 1;
     }
     return depths;
 }

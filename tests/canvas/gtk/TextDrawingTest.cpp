@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "canvas/Scene.h"
 #include "canvas/TextLayouts.h"
@@ -228,6 +229,37 @@ TEST_P(TextDrawingTest, TextsOfManyKindsMeasureAndDrawAsTheirLayouts) {
             EXPECT_EQ(size.width, expectedSize.width) << name;
             EXPECT_EQ(size.height, expectedSize.height) << name;
         }
+    }
+}
+
+// Many texts of one letter in one pass, of many scripts, some of them drawn
+// in fallback fonts, some right to left, some in a font that the first
+// letter of their script does not come from.
+TEST_P(TextDrawingTest, LettersOfManyScriptsMeasureAndDrawAsTheirLayouts) {
+    const double scale = GetParam();
+    const wxString letters =
+        wxString::FromUTF8("AéßZİǅﬀꞵΩωжЖאבשبش中字アイＡｂ1!ℹ ");
+    std::vector<TextExtent> expectedSizes, sizes;
+    const auto draw = [&](auto& layouts, std::vector<TextExtent>& measured) {
+        for (size_t i = 0; i < letters.length(); ++i) {
+            const wxString letter(letters[i]);
+            measured.push_back(layouts.Measure(letter));
+            layouts.Draw(letter, 10 + 30 * static_cast<int>(i % 9),
+                         10 + 40 * static_cast<int>(i / 9));
+        }
+    };
+    const wxImage expected = Compose(scale, [&](wxDC& dc) {
+        LayoutTexts layouts(dc);
+        draw(layouts, expectedSizes);
+    });
+    const wxImage picture = Compose(scale, [&](wxDC& dc) {
+        TextLayouts layouts(dc);
+        draw(layouts, sizes);
+    });
+    EXPECT_EQ(DifferingPixels(picture, expected), 0);
+    for (size_t i = 0; i < letters.length(); ++i) {
+        EXPECT_EQ(sizes[i].width, expectedSizes[i].width) << wxString(letters[i]);
+        EXPECT_EQ(sizes[i].height, expectedSizes[i].height) << wxString(letters[i]);
     }
 }
 
