@@ -6,6 +6,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -147,15 +148,16 @@ public:
         g_object_unref(m_pango);
     }
 
-    // The field holds at most 26 different letters: a short list searched in
-    // order is enough. A word is measured, then drawn: the text found last
-    // is tried first.
+    // The field holds at most 26 different letters, which a word's first
+    // character tells apart: the text found last for it is tried first, then
+    // a short list in order.
     const Shaped& Find(const wxString& text) {
-        if (m_last && Same(m_last->text, text)) return *m_last;
+        const Shaped*& recent = m_recent[text.empty() ? 0 : text[0].GetValue() % m_recent.size()];
+        if (recent && Same(recent->text, text)) return *recent;
         for (const Shaped& shaped : m_shaped)
-            if (Same(shaped.text, text)) return *(m_last = &shaped);
+            if (Same(shaped.text, text)) return *(recent = &shaped);
         Shaped& shaped = m_shaped.emplace_back();
-        m_last = &shaped;
+        recent = &shaped;
         shaped.text = text;
         if (!m_pango)
             m_dc.GetTextExtent(text, &shaped.size.width, &shaped.size.height);
@@ -197,6 +199,7 @@ private:
     void Shape(Shaped& shaped);
     const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
     void Remember(const wxString& text, const PangoItem& item);
+    void Collect(Run& run, const PangoGlyphString& glyphs);
     void Place(Run& run, int start, int baseline);
     void DrawPlaced();
     std::vector<int> Depths() const;
@@ -216,7 +219,9 @@ private:
     PangoFont* m_shown = nullptr;
     // A deque, so that the runs placed keep their addresses as texts are added.
     std::deque<Shaped> m_shaped;
-    const Shaped* m_last = nullptr;
+    std::array<const Shaped*, 64> m_recent{};
+    // Each run is shaped here, then collected into the run.
+    std::unique_ptr<PangoGlyphString, GlyphStringFree> m_glyphs{pango_glyph_string_new()};
     std::vector<Letter> m_letters;
     std::vector<Placed> m_placed;
 };
@@ -224,9 +229,18 @@ private:
 // What pango_layout_set_text and pango_layout_get_pixel_size do for one line
 // of text, and how pango_cairo_show_layout then places its glyphs.
 void TextLayouts::Impl::Shape(Shaped& shaped) {
-    const wxScopedCharBuffer utf8 = shaped.text.utf8_str();
-    const char* text = utf8.data();
-    const int length = static_cast<int>(utf8.length());
+    // A text of one character, as most are, needs no buffer of its own.
+    char character[8];
+    wxScopedCharBuffer utf8;
+    const char* text = character;
+    int length = 0;
+    if (shaped.text.length() == 1) {
+        length = g_unichar_to_utf8(shaped.text[0].GetValue(), character);
+    } else {
+        utf8 = shaped.text.utf8_str();
+        text = utf8.data();
+        length = static_cast<int>(utf8.length());
+    }
 
     // The line's logical extents, in Pango units from its left end on the
     // baseline: the union of its runs' and of that point.
@@ -235,11 +249,12 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
     const auto shape = [&](int offset, int runLength, const PangoAnalysis& analysis) {
         Run& run = shaped.runs.emplace_back();
         run.font.reset(PANGO_FONT(g_object_ref(analysis.font)));
-        run.withBoxes.reset(pango_glyph_string_new());
-        pango_shape_with_flags(text + offset, runLength, text, length, &analysis,
-                               run.withBoxes.get(), m_shapeFlags);
+        PangoGlyphString* glyphs = m_glyphs.get();
+        pango_shape_with_flags(text + offset, runLength, text, length, &analysis, glyphs,
+                               m_shapeFlags);
         PangoRectangle& cell = run.cell;
-        pango_glyph_string_extents(run.withBoxes.get(), run.font.get(), nullptr, &cell);
+        pango_glyph_string_extents(glyphs, run.font.get(), nullptr, &cell);
+        Collect(run, *glyphs);
         const int left = std::min(line.x, x + cell.x);
         line.width = std::max(line.x + line.width, x + cell.x + cell.width) - left;
         line.x = left;
@@ -356,19 +371,17 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
         letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
 }
 
-// The run's glyphs from the text's corner, with the run's left end on the
-// baseline at (start, baseline) in Pango units from it. The glyph string
-// stays with the run only where Pango is to draw it.
-void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
-    PangoGlyphString* glyphs = run.withBoxes.get();
+// The run's glyphs, in Pango units from its left end on the baseline until
+// Place puts them in the text. Where no font has some of the characters,
+// the glyph string goes with the run, for Pango to draw it.
+void TextLayouts::Impl::Collect(Run& run, const PangoGlyphString& glyphs) {
     bool boxes = false;
     int position = 0;
-    run.glyphs.reserve(glyphs->num_glyphs);
-    for (int i = 0; i < glyphs->num_glyphs; ++i) {
-        const PangoGlyphInfo& glyph = glyphs->glyphs[i];
+    run.glyphs.reserve(glyphs.num_glyphs);
+    for (int i = 0; i < glyphs.num_glyphs; ++i) {
+        const PangoGlyphInfo& glyph = glyphs.glyphs[i];
         const PangoGlyphGeometry& at = glyph.geometry;
-        const int x = start + position + at.x_offset;
-        const int y = baseline + at.y_offset;
+        const int x = position + at.x_offset;
         position += at.width;
         if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
             boxes = true;
@@ -377,23 +390,36 @@ void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
         if (glyph.glyph == PANGO_GLYPH_EMPTY) continue;
         PangoRectangle ink;
         pango_font_get_glyph_extents(run.font.get(), glyph.glyph, &ink, nullptr);
-        const Box box = Box::Of(ink, x, y).Grown(m_margin);
-        if (run.glyphs.empty()) {
-            run.ink = box;
+        const double left = x + ink.x, top = at.y_offset + ink.y;
+        run.glyphs.push_back(
+            {{glyph.glyph, static_cast<double>(x), static_cast<double>(at.y_offset)},
+             {left, top, left + ink.width, top + ink.height}});
+    }
+    if (boxes) run.withBoxes.reset(pango_glyph_string_copy(const_cast<PangoGlyphString*>(&glyphs)));
+}
+
+// The run's glyphs from the text's corner, in the picture's units, with the
+// run's left end on the baseline at (start, baseline) in Pango units from it.
+void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
+    const auto picture = [](double units, int from) { return (units + from) / PANGO_SCALE; };
+    for (Glyph& glyph : run.glyphs) {
+        glyph.placed.x = picture(glyph.placed.x, start);
+        glyph.placed.y = picture(glyph.placed.y, baseline);
+        Box& ink = glyph.ink;
+        ink = Box{picture(ink.left, start), picture(ink.top, baseline), picture(ink.right, start),
+                  picture(ink.bottom, baseline)}
+                  .Grown(m_margin);
+        if (&glyph == &run.glyphs.front()) {
+            run.ink = glyph.ink;
         } else {
-            run.apart = run.apart && !box.Meets(run.ink);
-            run.ink = run.ink.Joined(box);
+            run.apart = run.apart && !glyph.ink.Meets(run.ink);
+            run.ink = run.ink.Joined(glyph.ink);
         }
-        run.glyphs.push_back({{glyph.glyph, static_cast<double>(x) / PANGO_SCALE,
-                               static_cast<double>(y) / PANGO_SCALE},
-                              box});
     }
-    if (!boxes) {
-        run.withBoxes.reset();
-        return;
-    }
+    if (!run.withBoxes) return;
     // The run's place goes into its glyphs' offsets.
     run.apart = false;
+    PangoGlyphString* glyphs = run.withBoxes.get();
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         glyphs->glyphs[i].geometry.x_offset += start;
         glyphs->glyphs[i].geometry.y_offset += baseline;
