@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -443,24 +444,27 @@ std::vector<int> TextLayouts::Impl::Depths() const {
     const auto column = [left, width](double x) { return static_cast<size_t>((x - left) / width); };
     const size_t columns = column(right) + 1;
 
+    std::vector<size_t> firsts(count), lasts(count);
+    for (size_t placed = 0; placed < count; ++placed) {
+        firsts[placed] = column(m_placed[placed].ink.left);
+        lasts[placed] = column(m_placed[placed].ink.right);
+    }
+
     // Each column's runs, in the order drawn.
     std::vector<size_t> starts(columns + 1, 0);
-    for (const Placed& placed : m_placed)
-        for (size_t c = column(placed.ink.left); c <= column(placed.ink.right); ++c)
-            ++starts[c + 1];
+    for (size_t placed = 0; placed < count; ++placed)
+        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c) ++starts[c + 1];
     for (size_t c = 0; c < columns; ++c) starts[c + 1] += starts[c];
     std::vector<size_t> runs(starts[columns]);
     std::vector<size_t> filled(starts.begin(), starts.end() - 1);
     for (size_t placed = 0; placed < count; ++placed)
-        for (size_t c = column(m_placed[placed].ink.left); c <= column(m_placed[placed].ink.right);
-             ++c)
-            runs[filled[c]++] = placed;
+        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c) runs[filled[c]++] = placed;
 
     std::vector<int> depths(count, 0);
     for (size_t placed = 0; placed < count; ++placed) {
         const Box& ink = m_placed[placed].ink;
         int& depth = depths[placed];
-        for (size_t c = column(ink.left); c <= column(ink.right); ++c)
+        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c)
             for (size_t k = starts[c]; k < starts[c + 1] && runs[k] < placed; ++k)
                 if (depths[runs[k]] >= depth && ink.Meets(m_placed[runs[k]].ink))
                     depth = depths[runs[k]] + 1;
@@ -513,32 +517,28 @@ struct Call {
 void TextLayouts::Impl::DrawPlaced() {
     if (m_placed.empty()) return;
     const std::vector<int> depths = Depths();
-    const int deepest = *std::max_element(depths.begin(), depths.end());
+    // Depth after depth, each from left to right.
+    std::vector<size_t> order(m_placed.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [this, &depths](size_t a, size_t b) {
+        if (depths[a] != depths[b]) return depths[a] < depths[b];
+        const double left = m_placed[a].ink.left, otherLeft = m_placed[b].ink.left;
+        return left < otherLeft || (left == otherLeft && a < b);
+    });
     const Box open = OpenArea();
 
     cairo_save(m_cairo);
     cairo_set_source_rgba(m_cairo, m_colour.Red() / 255.0, m_colour.Green() / 255.0,
                           m_colour.Blue() / 255.0, m_colour.Alpha() / 255.0);
-    std::vector<size_t> members;
-    members.reserve(m_placed.size());
     // Calls are kept from depth to depth, with their glyphs' room.
     std::vector<Call> calls;
-    for (int depth = 0; depth <= deepest; ++depth) {
-        members.clear();
-        for (size_t placed = 0; placed < m_placed.size(); ++placed)
-            if (depths[placed] == depth) members.push_back(placed);
-        std::sort(members.begin(), members.end(), [this](size_t a, size_t b) {
-            const double left = m_placed[a].ink.left, otherLeft = m_placed[b].ink.left;
-            return left < otherLeft || (left == otherLeft && a < b);
-        });
-        size_t used = 0;
-        for (size_t member : members) {
-            const Placed& placed = m_placed[member];
-            const Run& run = *placed.run;
-            if (!run.apart || !placed.ink.Within(open)) {
-                DrawAlone(placed);
-                continue;
-            }
+    size_t used = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Placed& placed = m_placed[order[i]];
+        const Run& run = *placed.run;
+        if (!run.apart || !placed.ink.Within(open)) {
+            DrawAlone(placed);
+        } else {
             auto call =
                 std::find_if(calls.begin(), calls.begin() + used, [&placed](const Call& call) {
                     return call.Takes(*placed.run, placed.x, placed.y);
@@ -550,7 +550,10 @@ void TextLayouts::Impl::DrawPlaced() {
             }
             call->Add(run, placed.x, placed.y);
         }
-        for (size_t call = 0; call < used; ++call) Show(calls[call].font, calls[call].glyphs);
+        if (i + 1 == order.size() || depths[order[i + 1]] != depths[order[i]]) {
+            for (size_t call = 0; call < used; ++call) Show(calls[call].font, calls[call].glyphs);
+            used = 0;
+        }
     }
     cairo_restore(m_cairo);
 }
