@@ -434,7 +434,18 @@ void TextLayouts::Impl::Place(Run& run, int start, int baseline) {
 std::vector<int> TextLayouts::Impl::Depths() const {
     constexpr double kColumnWidth = 32;  // in the picture's units, a few letters wide
     constexpr size_t kMostColumns = 64;
+    // Fewer runs than that are all compared with each other.
+    constexpr size_t kFewRuns = 16;
     const size_t count = m_placed.size();
+    std::vector<int> depths(count, 0);
+    if (count <= kFewRuns) {
+        for (size_t placed = 0; placed < count; ++placed)
+            for (size_t earlier = 0; earlier < placed; ++earlier)
+                if (depths[earlier] >= depths[placed] &&
+                    m_placed[placed].ink.Meets(m_placed[earlier].ink))
+                    depths[placed] = depths[earlier] + 1;
+        return depths;
+    }
     double left = m_placed[0].ink.left, right = m_placed[0].ink.right;
     for (const Placed& placed : m_placed) {
         left = std::min(left, placed.ink.left);
@@ -460,7 +471,6 @@ std::vector<int> TextLayouts::Impl::Depths() const {
     for (size_t placed = 0; placed < count; ++placed)
         for (size_t c = firsts[placed]; c <= lasts[placed]; ++c) runs[filled[c]++] = placed;
 
-    std::vector<int> depths(count, 0);
     for (size_t placed = 0; placed < count; ++placed) {
         const Box& ink = m_placed[placed].ink;
         int& depth = depths[placed];
@@ -480,9 +490,10 @@ struct Call {
     std::vector<cairo_glyph_t> glyphs;
     Box around;  // the box around their inks
 
-    void Start(PangoFont* first, const Box& ink) {
+    void Start(PangoFont* first, const Box& ink, size_t room) {
         font = first;
         glyphs.clear();
+        glyphs.reserve(room);
         around = ink;
     }
 
@@ -546,7 +557,7 @@ void TextLayouts::Impl::DrawPlaced() {
             if (call == calls.begin() + used) {
                 if (used == calls.size()) calls.emplace_back();
                 call = calls.begin() + used++;
-                call->Start(run.font.get(), placed.ink);
+                call->Start(run.font.get(), placed.ink, m_placed.size());
             }
             call->Add(run, placed.x, placed.y);
         }
@@ -581,7 +592,7 @@ void TextLayouts::Impl::DrawAlone(const Placed& placed) {
         return;
     }
     Call call;
-    call.Start(run.font.get(), placed.ink);
+    call.Start(run.font.get(), placed.ink, run.glyphs.size());
     call.Add(run, placed.x, placed.y);
     Show(call.font, call.glyphs);
 }
