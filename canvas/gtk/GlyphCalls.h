@@ -65,7 +65,7 @@ public:
     Calls(cairo_t* cairo, const wxColour& colour);
 
     // The run with its text's top-left corner at (x, y), over what came
-    // before it. The run must outlive this.
+    // before it. The run must live until it is drawn.
     void Add(const Run& run, int x, int y);
     // Puts everything added on the cairo context, and forgets it.
     void Draw();

@@ -220,8 +220,9 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
 
 namespace {
 
-// A letter of a script of its own, which Pango itemizes the same as any
-// other letter of its script that the same font has, at the same level.
+// A letter of one script, not of those that many share (digits, punctuation,
+// combining marks): Pango itemizes it as any other letter of its script that
+// the same font has and that goes the same way.
 bool IsLetter(const wxString& text) {
     if (text.length() != 1) return false;
     const gunichar c = text[0].GetValue();
@@ -236,8 +237,10 @@ bool IsLetter(const wxString& text) {
 // item of its letter's bidi level and script, the language that these give
 // and the first font of the fontset for them that has the letter: for the
 // first letter of each script it itemizes, kept here, and for other letters
-// of that script it is asked only the letter's level and font. Horizontal
-// text only: vertical text also follows each letter's width.
+// of that script it is asked only the letter's level (the letters of one
+// script do not all go one way: Adlam's nasalization mark goes left to
+// right) and font. Horizontal text only: vertical text also follows each
+// letter's width.
 const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
                                                    int length) {
     if (!IsLetter(text)) return nullptr;
@@ -284,7 +287,7 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
             return TRUE;
         },
         &first);
-    // As pango_font_has_char tells.
+    // What the font has, as pango_font_has_char, which itemizing asks, tells.
     if (first == item.analysis.font)
         letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
 }
