@@ -20,22 +20,23 @@ Calls::Calls(cairo_t* cairo, const wxColour& colour) : m_cairo(cairo), m_colour(
     m_margin = std::max(std::abs(x), std::abs(y));
 }
 
-void Calls::Add(const Run& run, int x, int y) {
-    Placed placed{&run, x, y, {}, !run.withBoxes};
+void Calls::Prepare(Run& run) const {
     bool first = true;
-    for (const Glyph& glyph : run.glyphs) {
-        const Box ink = InkOf(glyph, x, y);
-        placed.apart = placed.apart && (first || !ink.Meets(placed.ink));
-        placed.ink = first ? ink : placed.ink.Joined(ink);
+    for (Glyph& glyph : run.glyphs) {
+        glyph.ink = glyph.ink.Grown(m_margin);
+        run.apart = run.apart && (first || !glyph.ink.Meets(run.ink));
+        run.ink = first ? glyph.ink : run.ink.Joined(glyph.ink);
         first = false;
     }
-    if (run.withBoxes) {
-        const Box cells = run.cells.Moved(x, y).Grown(m_margin);
-        placed.ink = first ? cells : placed.ink.Joined(cells);
-    } else if (first) {
-        return;  // nothing to draw
-    }
-    m_placed.push_back(placed);
+    if (!run.withBoxes) return;
+    run.apart = false;
+    const Box cells = run.cells.Grown(m_margin);
+    run.ink = first ? cells : run.ink.Joined(cells);
+}
+
+void Calls::Add(const Run& run, int x, int y) {
+    if (run.glyphs.empty() && !run.withBoxes) return;  // nothing to draw
+    m_placed.push_back({&run, x, y, run.ink.Moved(x, y)});
 }
 
 // Cairo draws a call's glyphs one by one, just as calls of their own would,
@@ -46,7 +47,7 @@ bool Calls::Takes(const Call& call, const Placed& placed) const {
     if (placed.run->font.get() != call.font) return false;
     Box box = call.around;
     for (const Glyph& glyph : placed.run->glyphs) {
-        const Box ink = InkOf(glyph, placed.x, placed.y);
+        const Box ink = glyph.ink.Moved(placed.x, placed.y);
         if (ink.Meets(box)) return false;
         box = box.Joined(ink);
     }
@@ -64,7 +65,7 @@ void Calls::Join(Call& call, const Placed& placed) const {
     for (const Glyph& glyph : placed.run->glyphs) {
         call.glyphs.push_back(
             {glyph.placed.index, placed.x + glyph.placed.x, placed.y + glyph.placed.y});
-        call.around = call.around.Joined(InkOf(glyph, placed.x, placed.y));
+        call.around = call.around.Joined(glyph.ink.Moved(placed.x, placed.y));
     }
 }
 
@@ -148,7 +149,7 @@ void Calls::Draw() {
     size_t used = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         const Placed& placed = m_placed[order[i]];
-        if (!placed.apart || !placed.ink.Within(open)) {
+        if (!placed.run->apart || !placed.ink.Within(open)) {
             DrawAlone(placed);
         } else {
             auto call =

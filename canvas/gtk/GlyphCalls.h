@@ -41,7 +41,7 @@ struct GlyphStringFree {
 };
 
 // A glyph where its text's top-left corner is (0, 0), in the picture's
-// units, and its ink from there.
+// units, and its ink from there (grown by Calls::Prepare).
 struct Glyph {
     cairo_glyph_t placed;
     Box ink;
@@ -56,6 +56,10 @@ struct Run {
     // itself, from the text's corner.
     std::unique_ptr<PangoGlyphString, GlyphStringFree> withBoxes;
     Box cells;
+    // Set by Calls::Prepare: where the run may colour pixels, and whether no
+    // glyph's ink meets the box around those before it.
+    Box ink;
+    bool apart = true;
 };
 
 class Calls {
@@ -64,6 +68,9 @@ public:
     // stay as they are until they are drawn.
     Calls(cairo_t* cairo, const wxColour& colour);
 
+    // Grows the inks of the run's glyphs to where they may colour pixels,
+    // once, before the run is added.
+    void Prepare(Run& run) const;
     // The run with its text's top-left corner at (x, y), over what came
     // before it. The run must live until it is drawn.
     void Add(const Run& run, int x, int y);
@@ -76,8 +83,6 @@ private:
         const Run* run;
         int x, y;
         Box ink;
-        // Whether no glyph's ink meets the box around those before it.
-        bool apart;
     };
     // Glyphs of one font that cairo draws in one call.
     struct Call {
@@ -86,9 +91,6 @@ private:
         Box around;  // the box around their inks
     };
 
-    Box InkOf(const Glyph& glyph, int x, int y) const {
-        return glyph.ink.Moved(x, y).Grown(m_margin);
-    }
     bool Takes(const Call& call, const Placed& placed) const;
     void Start(Call& call, const Placed& placed, size_t room) const;
     void Join(Call& call, const Placed& placed) const;

@@ -210,8 +210,10 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
     shaped.size = {PANGO_PIXELS_CEIL(std::max(0, line.width)), PANGO_PIXELS_CEIL(line.height)};
 
     // The layout's top-left corner is the line's left end at its ascent.
-    for (size_t i = 0; i < shaped.runs.size(); ++i)
+    for (size_t i = 0; i < shaped.runs.size(); ++i) {
         Place(shaped.runs[i], line.x + spans[i].start, -line.y, spans[i].cell);
+        m_calls->Prepare(shaped.runs[i]);
+    }
     shaped.runs.erase(
         std::remove_if(shaped.runs.begin(), shaped.runs.end(),
                        [](const glyphs::Run& run) { return run.glyphs.empty() && !run.withBoxes; }),
