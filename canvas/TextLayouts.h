@@ -12,7 +12,9 @@
 // when this is made, laying each different text out only once. Laying a text
 // out costs several times what drawing it does, and the words of one pass
 // repeat the same 26 letters. Made for one pass's texts in one font; the
-// layouts go with it.
+// layouts go with it. What it draws is on the DC, as if drawn text by text in
+// the order drawn, once it is destroyed: a port may put many texts on the DC
+// at once.
 class TextLayouts {
 public:
     explicit TextLayouts(wxDC& dc);

@@ -5,9 +5,17 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <optional>
 #include <vector>
 
+#include "canvas/gtk/GlyphCalls.h"
+
 namespace {
+
+using glyphs::Box;
 
 // The DC's cairo context; every DC of wxGTK 3 draws through one.
 cairo_t* CairoOf(wxDC& dc) {
@@ -16,18 +24,35 @@ cairo_t* CairoOf(wxDC& dc) {
     return static_cast<cairo_t*>(gc->GetNativeContext());
 }
 
-// One different text: its Pango layout, ready to be drawn anywhere, and its size.
-struct Layout {
+struct ItemFree {
+    void operator()(PangoItem* item) const { pango_item_free(item); }
+};
+struct CoverageUnref {
+    void operator()(PangoCoverage* coverage) const { pango_coverage_unref(coverage); }
+};
+
+// A letter's item, and what its font has, where that font comes first in
+// the fontset that itemizing chooses from.
+struct Letter {
+    std::unique_ptr<PangoItem, ItemFree> item;
+    std::unique_ptr<PangoCoverage, CoverageUnref> coverage;
+};
+
+// One different text, shaped once: its size and its runs, left to right.
+struct Shaped {
     wxString text;
     TextExtent size;
-    PangoLayout* pango = nullptr;  // null for the empty text, which draws nothing
+    std::vector<glyphs::Run> runs;
 };
 
 }  // namespace
 
 // wxWidgets' own text drawing on cairo makes a Pango context and a layout for
-// every text it measures or draws. These are the same steps, with one Pango
-// context for all the texts of the DC and one layout for each different text.
+// every text it measures or draws. Here one Pango context serves all the
+// texts of the DC, each different text is shaped once, without a layout
+// (pango_itemize and pango_shape, which keep font fallback, kerning and the
+// context's font options and transformation), and its glyphs are placed
+// and measured as a one-line PangoLayout places and measures them.
 //
 // One difference: wxWidgets enlarges every font it draws by the desktop's
 // text scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96), as
@@ -39,63 +64,286 @@ class TextLayouts::Impl {
 public:
     explicit Impl(wxDC& dc)
         : m_dc(dc),
-          m_cairo(dc.GetFont().IsOk() ? CairoOf(dc) : nullptr),
-          m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr),
-          m_font(dc.GetFont()),
-          m_colour(dc.GetTextForeground()) {}
+          m_cairo(Shapes(dc.GetFont()) ? CairoOf(dc) : nullptr),
+          m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr) {
+        if (!m_pango) return;
+        // What a layout's font description does: the fields it sets over the
+        // context's.
+        PangoFontDescription* font =
+            pango_font_description_copy_static(pango_context_get_font_description(m_pango));
+        pango_font_description_merge(font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
+        pango_context_set_font_description(m_pango, font);
+        pango_font_description_free(font);
+        if (pango_context_get_round_glyph_positions(m_pango))
+            m_shapeFlags = PANGO_SHAPE_ROUND_POSITIONS;
+        m_calls.emplace(m_cairo, dc.GetTextForeground());
+    }
 
     ~Impl() {
-        for (Layout& layout : m_layouts)
-            if (layout.pango) g_object_unref(layout.pango);
-        if (m_pango) g_object_unref(m_pango);
+        if (!m_pango) return;
+        m_calls->Draw();
+        g_object_unref(m_pango);
     }
 
-    // The field holds at most 26 different letters: a short list searched in
-    // order is enough.
-    const Layout& Find(const wxString& text) {
-        for (const Layout& layout : m_layouts)
-            if (layout.text == text) return layout;
-        Layout& layout = m_layouts.emplace_back();
-        layout.text = text;
-        if (!m_pango) {
-            m_dc.GetTextExtent(text, &layout.size.width, &layout.size.height);
-            return layout;
-        }
-        // An empty text has no size and draws nothing, as in wxWidgets.
-        if (!text.empty()) {
-            const wxScopedCharBuffer utf8 = text.utf8_str();
-            layout.pango = pango_layout_new(m_pango);
-            pango_layout_set_font_description(layout.pango,
-                                              m_font.GetNativeFontInfo()->description);
-            pango_layout_set_text(layout.pango, utf8.data(), static_cast<int>(utf8.length()));
-            m_font.GTKSetPangoAttrs(layout.pango);
-            pango_layout_get_pixel_size(layout.pango, &layout.size.width, &layout.size.height);
-        }
-        return layout;
+    // The field holds at most 26 different letters, which a word's first
+    // character tells apart: the text found last for it is tried first, then
+    // a short list in order.
+    const Shaped& Find(const wxString& text) {
+        const Shaped*& recent = m_recent[text.empty() ? 0 : text[0].GetValue() % m_recent.size()];
+        if (recent && Same(recent->text, text)) return *recent;
+        for (const Shaped& shaped : m_shaped)
+            if (Same(shaped.text, text)) return *(recent = &shaped);
+        Shaped& shaped = m_shaped.emplace_back();
+        recent = &shaped;
+        shaped.text = text;
+        if (!m_pango)
+            m_dc.GetTextExtent(text, &shaped.size.width, &shaped.size.height);
+        else if (!text.empty())  // An empty text has no size and draws nothing, as in wxWidgets.
+            Shape(shaped);
+        return shaped;
     }
 
-    void Draw(const Layout& layout, int x, int y) {
+    // Texts drawn with the DC's cairo context wait until this is destroyed,
+    // so that cairo draws many of them at once.
+    void Draw(const Shaped& shaped, int x, int y) {
         if (!m_pango) {
-            m_dc.DrawText(layout.text, x, y);
+            m_dc.DrawText(shaped.text, x, y);
             return;
         }
-        if (!layout.pango) return;
-        cairo_set_source_rgba(m_cairo, m_colour.Red() / 255.0, m_colour.Green() / 255.0,
-                              m_colour.Blue() / 255.0, m_colour.Alpha() / 255.0);
-        cairo_move_to(m_cairo, x, y);
-        pango_cairo_show_layout(m_cairo, layout.pango);
+        for (const glyphs::Run& run : shaped.runs) m_calls->Add(run, x, y);
     }
 
 private:
+    static bool Same(const wxString& a, const wxString& b) {
+        return a.length() == b.length() && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+    // Underlines and strike-through lines come with a PangoLayout only: the
+    // DC draws texts in such fonts itself. The game has none.
+    static bool Shapes(const wxFont& font) {
+        return font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough();
+    }
+
+    void Shape(Shaped& shaped);
+    const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
+    void Remember(const wxString& text, const PangoItem& item);
+    static void Collect(glyphs::Run& run, const PangoGlyphString& shaped);
+    static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
+
     wxDC& m_dc;
-    // Null when the DC has no font or no cairo context: the DC then measures
-    // and draws the texts itself.
+    // Null when the DC has no font, no cairo context or a font that needs a
+    // layout: the DC then measures and draws the texts itself.
     cairo_t* m_cairo;
     PangoContext* m_pango;
-    wxFont m_font;
-    wxColour m_colour;
-    std::vector<Layout> m_layouts;
+    PangoShapeFlags m_shapeFlags = PANGO_SHAPE_NONE;
+    // A deque, so that the runs drawn keep their addresses as texts are added.
+    std::deque<Shaped> m_shaped;
+    std::array<const Shaped*, 64> m_recent{};
+    // Each run is shaped here, then collected into the run.
+    std::unique_ptr<PangoGlyphString, glyphs::GlyphStringFree> m_glyphs{pango_glyph_string_new()};
+    std::vector<Letter> m_letters;
+    std::optional<glyphs::Calls> m_calls;
 };
+
+// What pango_layout_set_text and pango_layout_get_pixel_size do for one line
+// of text, and how pango_cairo_show_layout then places its glyphs.
+void TextLayouts::Impl::Shape(Shaped& shaped) {
+    // A text of one character, as most are, needs no buffer of its own.
+    char character[8];
+    wxScopedCharBuffer utf8;
+    const char* text = character;
+    int length = 0;
+    if (shaped.text.length() == 1) {
+        length = g_unichar_to_utf8(shaped.text[0].GetValue(), character);
+    } else {
+        utf8 = shaped.text.utf8_str();
+        text = utf8.data();
+        length = static_cast<int>(utf8.length());
+    }
+
+    // The line's logical extents, in Pango units from its left end on the
+    // baseline: the union of its runs' and of that point.
+    PangoRectangle line = {0, 0, 0, 0};
+    int x = 0;
+    // Where each run starts on the line, and its logical extents from there,
+    // in Pango units.
+    struct Span {
+        int start;
+        PangoRectangle cell;
+    };
+    std::vector<Span> spans;
+    const auto shape = [&](int offset, int runLength, const PangoAnalysis& analysis) {
+        glyphs::Run& run = shaped.runs.emplace_back();
+        run.font.reset(PANGO_FONT(g_object_ref(analysis.font)));
+        PangoGlyphString* glyphs = m_glyphs.get();
+        pango_shape_with_flags(text + offset, runLength, text, length, &analysis, glyphs,
+                               m_shapeFlags);
+        Span& span = spans.emplace_back(Span{x, {}});
+        PangoRectangle& cell = span.cell;
+        pango_glyph_string_extents(glyphs, run.font.get(), nullptr, &cell);
+        Collect(run, *glyphs);
+        const int left = std::min(line.x, x + cell.x);
+        line.width = std::max(line.x + line.width, x + cell.x + cell.width) - left;
+        line.x = left;
+        const int top = std::min(line.y, cell.y);
+        line.height = std::max(line.y + line.height, cell.y + cell.height) - top;
+        line.y = top;
+        x += cell.width;
+    };
+    GList* items = nullptr;
+    if (const PangoAnalysis* letter = LetterLike(shaped.text, text, length)) {
+        shape(0, length, *letter);
+    } else {
+        // A layout takes its direction from the text's first strong letter,
+        // as weak left-to-right does.
+        GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0,
+                                                     length, nullptr, nullptr);
+        items = pango_reorder_items(logical);
+        g_list_free(logical);
+        for (GList* l = items; l; l = l->next) {
+            const PangoItem* item = static_cast<PangoItem*>(l->data);
+            shape(item->offset, item->length, item->analysis);
+        }
+        if (items && !items->next) Remember(shaped.text, *static_cast<PangoItem*>(items->data));
+    }
+    g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+    shaped.size = {PANGO_PIXELS_CEIL(std::max(0, line.width)), PANGO_PIXELS_CEIL(line.height)};
+
+    // The layout's top-left corner is the line's left end at its ascent.
+    for (size_t i = 0; i < shaped.runs.size(); ++i) {
+        Place(shaped.runs[i], line.x + spans[i].start, -line.y, spans[i].cell);
+        m_calls->Prepare(shaped.runs[i]);
+    }
+    shaped.runs.erase(
+        std::remove_if(shaped.runs.begin(), shaped.runs.end(),
+                       [](const glyphs::Run& run) { return run.glyphs.empty() && !run.withBoxes; }),
+        shaped.runs.end());
+}
+
+namespace {
+
+// A letter of one script, not of those that many share (digits, punctuation,
+// combining marks): Pango itemizes it as any other letter of its script that
+// the same font has and that goes the same way.
+bool IsLetter(const wxString& text) {
+    if (text.length() != 1) return false;
+    const gunichar c = text[0].GetValue();
+    const GUnicodeScript script = g_unichar_get_script(c);
+    return g_unichar_isalpha(c) && script != G_UNICODE_SCRIPT_COMMON &&
+           script != G_UNICODE_SCRIPT_INHERITED && script != G_UNICODE_SCRIPT_UNKNOWN;
+}
+
+}  // namespace
+
+// A field holds many texts of one letter. pango_itemize gives such a text an
+// item of its letter's bidi level and script, the language that these give
+// and the first font of the fontset for them that has the letter: for the
+// first letter of each script it itemizes, kept here, and for other letters
+// of that script it is asked only the letter's level (the letters of one
+// script do not all go one way: Adlam's nasalization mark goes left to
+// right) and font. Horizontal text only: vertical text also follows each
+// letter's width.
+const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
+                                                   int length) {
+    if (!IsLetter(text)) return nullptr;
+    const gunichar c = text[0].GetValue();
+    const auto letter = std::find_if(m_letters.begin(), m_letters.end(), [c](const Letter& letter) {
+        return letter.item->analysis.script == static_cast<guint8>(g_unichar_get_script(c));
+    });
+    if (letter == m_letters.end()) return nullptr;
+    const PangoAnalysis& analysis = letter->item->analysis;
+
+    PangoDirection direction = PANGO_DIRECTION_WEAK_LTR;
+    guint8* levels = pango_log2vis_get_embedding_levels(utf8, length, &direction);
+    const guint8 level = levels[0];
+    g_free(levels);
+    if (level != analysis.level) return nullptr;
+
+    // Itemizing gives a letter the first font of the fontset that has it.
+    if (!letter->coverage || pango_coverage_get(letter->coverage.get(), c) == PANGO_COVERAGE_NONE)
+        return nullptr;
+    return &analysis;
+}
+
+void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
+    if (!IsLetter(text) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity)) return;
+    for (const Letter& letter : m_letters)
+        if (letter.item->analysis.script == item.analysis.script) return;
+    Letter& letter = m_letters.emplace_back();
+    letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+
+    // The fontset that itemizing chose from: for the context's font
+    // description, at the letter's gravity, and for its language.
+    PangoFontDescription* font =
+        pango_font_description_copy_static(pango_context_get_font_description(m_pango));
+    pango_font_description_set_gravity(font, static_cast<PangoGravity>(item.analysis.gravity));
+    std::unique_ptr<PangoFontset, glyphs::ObjectUnref> fontset(
+        pango_context_load_fontset(m_pango, font, item.analysis.language));
+    pango_font_description_free(font);
+    if (!fontset) return;
+    PangoFont* first = nullptr;
+    pango_fontset_foreach(
+        fontset.get(),
+        [](PangoFontset*, PangoFont* font, gpointer data) -> gboolean {
+            *static_cast<PangoFont**>(data) = font;
+            return TRUE;
+        },
+        &first);
+    // What the font has, as pango_font_has_char, which itemizing asks, tells.
+    if (first == item.analysis.font)
+        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+}
+
+// The run's glyphs and their inks, in Pango units from its left end on the
+// baseline until Place puts them in the text. Where no font has some of the
+// characters, the glyph string goes with the run, for Pango to draw it.
+void TextLayouts::Impl::Collect(glyphs::Run& run, const PangoGlyphString& shaped) {
+    bool boxes = false;
+    int position = 0;
+    run.glyphs.reserve(shaped.num_glyphs);
+    for (int i = 0; i < shaped.num_glyphs; ++i) {
+        const PangoGlyphInfo& glyph = shaped.glyphs[i];
+        const PangoGlyphGeometry& at = glyph.geometry;
+        const int x = position + at.x_offset;
+        position += at.width;
+        if (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+            boxes = true;
+            continue;
+        }
+        if (glyph.glyph == PANGO_GLYPH_EMPTY) continue;
+        PangoRectangle ink;
+        pango_font_get_glyph_extents(run.font.get(), glyph.glyph, &ink, nullptr);
+        const double left = x + ink.x, top = at.y_offset + ink.y;
+        run.glyphs.push_back(
+            {{glyph.glyph, static_cast<double>(x), static_cast<double>(at.y_offset)},
+             {left, top, left + ink.width, top + ink.height}});
+    }
+    if (boxes) run.withBoxes.reset(pango_glyph_string_copy(const_cast<PangoGlyphString*>(&shaped)));
+}
+
+// The run's glyphs from the text's corner, in the picture's units, with the
+// run's left end on the baseline at (start, baseline) in Pango units from it.
+// The run's logical extents are the cell from there.
+void TextLayouts::Impl::Place(glyphs::Run& run, int start, int baseline,
+                              const PangoRectangle& cell) {
+    const auto picture = [](double units, int from) { return (units + from) / PANGO_SCALE; };
+    for (glyphs::Glyph& glyph : run.glyphs) {
+        glyph.placed.x = picture(glyph.placed.x, start);
+        glyph.placed.y = picture(glyph.placed.y, baseline);
+        Box& ink = glyph.ink;
+        ink = {picture(ink.left, start), picture(ink.top, baseline), picture(ink.right, start),
+               picture(ink.bottom, baseline)};
+    }
+    if (!run.withBoxes) return;
+    run.cells = {picture(cell.x, start), picture(cell.y, baseline),
+                 picture(cell.x + cell.width, start), picture(cell.y + cell.height, baseline)};
+    // The run's place goes into its glyphs' offsets.
+    PangoGlyphString* glyphs = run.withBoxes.get();
+    for (int i = 0; i < glyphs->num_glyphs; ++i) {
+        glyphs->glyphs[i].geometry.x_offset += start;
+        glyphs->glyphs[i].geometry.y_offset += baseline;
+    }
+}
 
 TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
 

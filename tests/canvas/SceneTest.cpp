@@ -179,18 +179,24 @@ TEST_F(SceneTest, CrowdedFieldLooksAsTheLibraryDrawsItsWords) {
 TEST_F(SceneTest, TextsMeasureAsTheLibraryMeasuresThem) {
     wxBitmap bitmap(10, 10);
     wxMemoryDC dc(bitmap);
-    const wxFont fonts[] = {
-        dc.GetFont(), wxFont(20, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD)};
-    // Letters that reach past their neighbours, a repeat, longer texts and none.
-    const char* const texts[] = {"A", "J", "M", "Q", "W", "A", "DEAD LINE", "EXP  :4294967296", ""};
+    const wxFont fonts[] = {dc.GetFont(),
+                            wxFont(20, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD),
+                            panel::Font()};
+    // Letters that reach past their neighbours, a repeat, longer texts, a
+    // kerned pair, letters from a fallback font and none.
+    const wxString fallback = wxString::FromUTF8("wxWidgetsスタート!!");
+    const wxString texts[] = {"A",  "J",      "M", "Q", "W", "A", "DEAD LINE", "EXP  :4294967296",
+                              "AV", fallback, ""};
     for (const wxFont& font : fonts) {
         dc.SetFont(font);
         TextLayouts layouts(dc);
-        for (const char* text : texts) {
+        for (const wxString& text : texts) {
             const wxSize expected = dc.GetTextExtent(text);
             const TextExtent size = layouts.Measure(text);
-            EXPECT_EQ(size.width, expected.GetWidth()) << '"' << text << "\" " << font.GetPointSize();
-            EXPECT_EQ(size.height, expected.GetHeight()) << '"' << text << "\" " << font.GetPointSize();
+            const std::string name =
+                '"' + text.utf8_string() + "\" " + font.GetNativeFontInfoDesc().utf8_string();
+            EXPECT_EQ(size.width, expected.GetWidth()) << name;
+            EXPECT_EQ(size.height, expected.GetHeight()) << name;
         }
     }
 }
