@@ -71,56 +71,14 @@ void Calls::Join(Call& call, const Placed& placed) const {
 
 // A run drawn over another that it meets must be drawn after it: each run
 // lies one deeper than the deepest earlier run it meets, and the depths are
-// drawn in turn. Runs meet only within columns of the picture that both
-// reach into, so each run is compared with the earlier runs of its columns.
+// drawn in turn.
 std::vector<int> Calls::Depths() const {
-    constexpr double kColumnWidth = 32;  // in the picture's units, a few letters wide
-    constexpr size_t kMostColumns = 64;
-    // Fewer runs than that are all compared with each other.
-    constexpr size_t kFewRuns = 16;
-    const size_t count = m_placed.size();
-    std::vector<int> depths(count, 0);
-    if (count <= kFewRuns) {
-        for (size_t placed = 0; placed < count; ++placed)
-            for (size_t earlier = 0; earlier < placed; ++earlier)
-                if (depths[earlier] >= depths[placed] &&
-                    m_placed[placed].ink.Meets(m_placed[earlier].ink))
-                    depths[placed] = depths[earlier] + 1;
-        return depths;
-    }
-
-    double left = m_placed[0].ink.left, right = m_placed[0].ink.right;
-    for (const Placed& placed : m_placed) {
-        left = std::min(left, placed.ink.left);
-        right = std::max(right, placed.ink.right);
-    }
-    const double width = std::max(kColumnWidth, (right - left) / (kMostColumns - 1));
-    const auto column = [left, width](double x) { return static_cast<size_t>((x - left) / width); };
-    const size_t columns = column(right) + 1;
-    std::vector<size_t> firsts(count), lasts(count);
-    for (size_t placed = 0; placed < count; ++placed) {
-        firsts[placed] = column(m_placed[placed].ink.left);
-        lasts[placed] = column(m_placed[placed].ink.right);
-    }
-
-    // Each column's runs, in the order added.
-    std::vector<size_t> starts(columns + 1, 0);
-    for (size_t placed = 0; placed < count; ++placed)
-        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c) ++starts[c + 1];
-    for (size_t c = 0; c < columns; ++c) starts[c + 1] += starts[c];
-    std::vector<size_t> runs(starts[columns]);
-    std::vector<size_t> filled(starts.begin(), starts.end() - 1);
-    for (size_t placed = 0; placed < count; ++placed)
-        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c) runs[filled[c]++] = placed;
-
-    for (size_t placed = 0; placed < count; ++placed) {
-        const Box& ink = m_placed[placed].ink;
-        int& depth = depths[placed];
-        for (size_t c = firsts[placed]; c <= lasts[placed]; ++c)
-            for (size_t k = starts[c]; k < starts[c + 1] && runs[k] < placed; ++k)
-                if (depths[runs[k]] >= depth && ink.Meets(m_placed[runs[k]].ink))
-                    depth = depths[runs[k]] + 1;
-    }
+    std::vector<int> depths(m_placed.size(), 0);
+    for (size_t placed = 0; placed < m_placed.size(); ++placed)
+        for (size_t earlier = 0; earlier < placed; ++earlier)
+            if (depths[earlier] >= depths[placed] &&
+                m_placed[placed].ink.Meets(m_placed[earlier].ink))
+                depths[placed] = depths[earlier] + 1;
     return depths;
 }
 

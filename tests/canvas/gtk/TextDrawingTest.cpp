@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/init.h>
 #include <wx/region.h>
 
 #include <cstdlib>
@@ -269,13 +268,3 @@ INSTANTIATE_TEST_SUITE_P(Scales, TextDrawingTest, testing::Values(1.0, 2.0),
                          });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) return 1;
-    const int status = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return status;
-}
