@@ -9,7 +9,6 @@
 // Needs a display.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <wx/init.h>
 
 #include <ostream>
 
@@ -72,14 +71,3 @@ TEST(DpiChange, ClientAreaIsThePicturesSizeAtTheNewDpiWhereWindowsPutTheWindow) 
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    // Creates the game's own application object, without its OnInit.
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) return 1;
-    const int status = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return status;
-}
