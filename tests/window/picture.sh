@@ -201,14 +201,15 @@ screen() { DISPLAY=${WESTON_X_DISPLAY:-$DISPLAY} import -window root "$1" 2>/dev
 # sets origin_x and origin_y, where the picture starts on the screen. The
 # band is found by its pink: 298 x 28 inside its outline, at (1, 281) of the
 # picture; at PICTURE_SCALE 2 (a screen at scale 2) 596 x 56 at (1, 561),
-# where the outline's lines are two pixels wide. Smaller spots of that pink
-# elsewhere (the program's icon in a title bar) are opened away first.
+# where the outline's lines are two pixels wide. Spots of that pink
+# elsewhere (the program's icon in a title bar) are opened away first: only
+# runs of it wider than any icon stay, which is quick enough to poll.
 PICTURE_SCALE=${PICTURE_SCALE:-1}
 find_picture() {
     screen "$work/screen.png" || return 1
     local box s=$PICTURE_SCALE
     box=$(convert "$work/screen.png" -fill black +opaque 'rgb(255,220,255)' \
-        -fill white -opaque 'rgb(255,220,255)' -morphology Open Rectangle:40x8 -trim \
+        -fill white -opaque 'rgb(255,220,255)' -morphology Open "Rectangle:$((40 * s))x1" -trim \
         -format '%w %h %X %Y' info: 2>/dev/null) || return 1
     read -r band_w band_h band_x band_y <<<"$box"
     [ "$band_w" = $((298 * s)) ] && [ "$band_h" = $((28 * s)) ] || return 1
