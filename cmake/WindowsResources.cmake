@@ -11,11 +11,10 @@ find_program(LETTERFALL_CONVERT convert DOC "ImageMagick's convert, which makes 
 if(NOT LETTERFALL_CONVERT)
   message(FATAL_ERROR "ImageMagick's convert is needed to make the Windows icon")
 endif()
-set(icon_pngs ${LETTERFALL_ICON_PNGS})
 set(LETTERFALL_ICO ${CMAKE_CURRENT_BINARY_DIR}/letterfall.ico)
 add_custom_command(OUTPUT ${LETTERFALL_ICO}
-  COMMAND ${LETTERFALL_CONVERT} ${icon_pngs} ${LETTERFALL_ICO}
-  DEPENDS ${icon_pngs}
+  COMMAND ${LETTERFALL_CONVERT} ${LETTERFALL_ICON_PNGS} ${LETTERFALL_ICO}
+  DEPENDS ${LETTERFALL_ICON_PNGS}
   COMMENT "Making the Windows icon")
 
 set(rc ${PROJECT_SOURCE_DIR}/app/msw/letterfall.rc)
