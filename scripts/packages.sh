@@ -14,8 +14,8 @@ TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmct
 BENCH_PACKAGES=(libbenchmark-dev valgrind libegl-mesa0 libgl1-mesa-dri)
 # To check the package and what it installs: Debian's checker, dpkg's tools
 # for the .deb and the change log, Debian's parser of machine-readable
-# copyright files, and man.
-TEST_PACKAGES+=(lintian dpkg-dev python3-debian man-db file)
+# copyright files, and man; python3 also runs the test of bench/measure's report.
+TEST_PACKAGES+=(lintian dpkg-dev python3 python3-debian man-db file)
 # To build and try the Debian package: dpkg-shlibdeps, and a clean root to install it in.
 PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 # To cross-build it for 64-bit Windows and pack it (scripts/build-windows):
