@@ -16,6 +16,22 @@ wxBitmap New(const wxWindow& shownIn);
 // Makes a DC on such a bitmap draw in the picture's own units.
 void UseOwnUnits(wxDC& dc, const wxBitmap& picture);
 
+// While it lives, lines and outlines drawn on the DC with a one-unit pen
+// cover whole pixels of the picture: at every scale, the pixels that they
+// cover at 1x, times the scale.
+class LinesOnPixels {
+public:
+    explicit LinesOnPixels(wxDC& dc);
+    ~LinesOnPixels();
+    LinesOnPixels(const LinesOnPixels&) = delete;
+    LinesOnPixels& operator=(const LinesOnPixels&) = delete;
+
+private:
+    wxDC& m_dc;
+    // What the DC had before, where it was changed; 0 where it was not.
+    double m_contentScale = 0;
+};
+
 }  // namespace picture
 
 #endif

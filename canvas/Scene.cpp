@@ -5,6 +5,7 @@
 #include <wx/brush.h>
 #include <wx/font.h>
 
+#include "canvas/Picture.h"
 #include "canvas/TextLayouts.h"
 
 namespace scene {
@@ -26,6 +27,7 @@ const wchar_t kPanelFace[] = L"ＭＳ 明朝";
 }  // namespace
 
 void DrawBand(wxDC& dc) {
+    picture::LinesOnPixels onPixels(dc);
     dc.DrawLine(0, kDeadLine, kFieldWidth, kDeadLine);
     dc.DrawLine(0, kBandBottom, kFieldWidth, kBandBottom);
     dc.SetBrush(wxBrush(kBandColour, wxBRUSHSTYLE_SOLID));

@@ -6,7 +6,8 @@
 # WESTON_X_DISPLAY names the X server to photograph, WESTON_PID is
 # weston's process and WESTON_LOG its log. Stops everything after.
 # WESTON_SCALE, when set, is the output's scale: its window on the X server is
-# 640 x 480 times that (X_SCREEN must hold it). WESTON_RENDERER=gl draws with
+# 640 x 480 times that (X_SCREEN must hold it, and more: the X pointer is
+# kept outside it). WESTON_RENDERER=gl draws with
 # weston's GL renderer (Mesa's, in software) instead of pixman, for
 # bench/measure to compare the two.
 #   with-wayland.sh COMMAND [ARGS...]
@@ -36,6 +37,10 @@ run_weston() {
         rm -rf "$runtime"
         return 1
     fi
+    # The X pointer away from weston's window, into the screen's far corner:
+    # weston draws its pointer over what it shows, and a client's cursor is
+    # GTK's to load, whose theme lacks some sizes at some scales.
+    xdotool mousemove 100000 100000
     local status
     WESTON_PID=$weston_pid WESTON_LOG="$runtime/weston.log" WESTON_X_DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
         GDK_BACKEND=wayland DISPLAY= "$@"

@@ -1,5 +1,8 @@
 #include "canvas/Picture.h"
 
+#include <wx/graphics.h>
+#include <wx/utils.h>
+
 #include "canvas/Scene.h"
 
 namespace picture {
@@ -18,5 +21,39 @@ wxBitmap New(const wxWindow& shownIn) {
 }
 
 void UseOwnUnits(wxDC& WXUNUSED(dc), const wxBitmap& WXUNUSED(picture)) {}
+
+namespace {
+
+// A one-unit pen strokes half a unit on each side of a line. wxWidgets moves
+// the stroke by half a unit, onto the row or column of pixels that the line
+// stands for. Before 3.2.5 it moved it by half a unit divided by the
+// graphics context's content scale and by its transformation's scale, and
+// only where their product was odd (wxWidgets #23485). On a bitmap at scale
+// s both are s: at scale 2 the lines were not moved at all, a device pixel
+// up and left of their place; at scale 3 they were moved by a ninth of a
+// unit, with grey edges.
+bool MovesLinesByScale() {
+    static const bool older = [] {
+        const wxVersionInfo version = wxGetLibraryVersionInfo();
+        return version.GetMajor() == 3 && version.GetMinor() == 2 && version.GetMicro() < 5;
+    }();
+    return older;
+}
+
+}  // namespace
+
+// There the content scale is made the inverse of the bitmap's while the
+// lines are drawn: with a product of 1, the stroke moves by half a unit, as
+// in later versions. The content scale counts for nothing else here.
+LinesOnPixels::LinesOnPixels(wxDC& dc) : m_dc(dc) {
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc || !MovesLinesByScale()) return;
+    m_contentScale = gc->GetContentScaleFactor();
+    gc->SetContentScaleFactor(1 / m_contentScale);
+}
+
+LinesOnPixels::~LinesOnPixels() {
+    if (m_contentScale != 0) m_dc.GetGraphicsContext()->SetContentScaleFactor(m_contentScale);
+}
 
 }  // namespace picture

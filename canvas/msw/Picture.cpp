@@ -21,4 +21,9 @@ void UseOwnUnits(wxDC& dc, const wxBitmap& picture) {
     dc.SetUserScale(scale, scale);
 }
 
+// GDI places the lines itself, from the DC's mapping.
+LinesOnPixels::LinesOnPixels(wxDC& dc) : m_dc(dc) {}
+
+LinesOnPixels::~LinesOnPixels() {}
+
 }  // namespace picture

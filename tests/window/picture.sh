@@ -163,6 +163,51 @@ differing() {
     rm -f "$a" "$b"
 }
 
+# runs FILE WxH+X+Y -> the pixels of a one-pixel row or column of the area,
+# in order, as runs of one colour each: W for white, K for black, P for the
+# band's pink, anything else by its value; "K2 P56" is two black pixels, then
+# 56 pink ones.
+runs() {
+    convert "$1" -crop "$2" +repage -depth 8 txt:- | awk -F'[()]' 'NR > 1 {
+        split($2, c, ","); v = int(c[1]) "," int(c[2]) "," int(c[3])
+        k = v == "255,255,255" ? "W" : v == "0,0,0" ? "K" : v == "255,220,255" ? "P" : "(" v ")"
+        if (k != last && n) { printf "%s%s%d", sep, last, n; sep = " "; n = 0 }
+        last = k; n++ }
+        END { if (n) printf "%s%s%d\n", sep, last, n }'
+}
+
+# check_lines FILE [SCALE] [LABEL]: the dead line, the band's outline and its
+# lower edge in a picture at an integer scale (1 else) lie on its pixels as
+# at 1x, times the scale: at 1x the dead line is row 280, the outline rows
+# 280 and 309 and columns 0 and 299, the lower edge row 310. Each is SCALE
+# pixels of pure black, with nothing grey beside it, and the band is flush
+# with the picture's sides. The lines' ends, where the outline's corners
+# round them off to near black, are not looked at.
+check_lines() {
+    local shot=$1 s=${2:-1} label=${3:+$3: } x y
+    # Down through the band, left of the label and right of it, from a row
+    # above the dead line (no letter reaches it) into the panel's margin.
+    local seen
+    for x in 20 290; do
+        seen=$(runs "$shot" "1x$((35 * s))+$((x * s))+$((279 * s))")
+        check "${label}down the band at x $x: white, the dead line, pink, the lower edges, white ($seen)" \
+            test "$seen" = "W$s K$s P$((28 * s)) K$((2 * s)) W$((3 * s))"
+    done
+    # Across it, above and below the label.
+    for y in 281 307; do
+        seen=$(runs "$shot" "$((300 * s))x1+0+$((y * s))")
+        check "${label}across the band at y $y: its left border, pink, its right border ($seen)" \
+            test "$seen" = "K$s P$((298 * s)) K$s"
+    done
+    # Every row of the lines black from end to end.
+    local rows=() row
+    for row in $(seq $((280 * s)) $((281 * s - 1))) $(seq $((309 * s)) $((311 * s - 1))); do
+        [ "$(runs "$shot" "$((298 * s))x1+$s+$row")" = "K$((298 * s))" ] || rows+=("$row")
+    done
+    check "${label}the rows of the dead line and the lower edges black across the picture${rows:+ (not: ${rows[*]})}" \
+        test ${#rows[@]} -eq 0
+}
+
 FIELD=300x279+0+0
 PANEL=300x49+0+311
 LABEL=225x28+75+281
@@ -175,6 +220,7 @@ check_picture_layout() {
     check "dead line at y 280" test "$(count "$shot" 298x1+1+280 black)" -eq 298
     check "band's lower edge at y 310" test "$(count "$shot" 298x1+1+310 black)" -eq 298
     check "no line at y 278" test "$(count "$shot" 298x1+1+278 black)" -eq 0
+    check_lines "$shot"
     check "white below the panel's rows" test "$(pixel "$shot" 299 359)" = "255,255,255"
     check "red label over the band" test "$(count "$shot" "$LABEL" 'rgb(255,0,0)')" -gt 300
     check "blue panel" test "$(count "$shot" "$PANEL" 'rgb(0,0,255)')" -gt 100
@@ -199,11 +245,11 @@ now_ms() { date +%s%3N; }
 screen() { DISPLAY=${WESTON_X_DISPLAY:-$DISPLAY} import -window root "$1" 2>/dev/null; }
 # find_picture: true once the screen shows a picture with its whole band;
 # sets origin_x and origin_y, where the picture starts on the screen. The
-# band is found by its pink: 298 x 28 inside its outline, at (1, 281) of the
-# picture; at PICTURE_SCALE 2 (a screen at scale 2) 596 x 56 at (1, 561),
-# where the outline's lines are two pixels wide. Spots of that pink
-# elsewhere (the program's icon in a title bar) are opened away first: only
-# runs of it wider than any icon stay, which is quick enough to poll.
+# band is found by its pink: inside its outline, 298 x 28 at (1, 281) of the
+# picture, and at PICTURE_SCALE s (a screen at scale s) all of that times s.
+# Spots of that pink elsewhere (the program's icon in a title bar) are
+# opened away first: only runs of it wider than any icon stay, which is
+# quick enough to poll.
 PICTURE_SCALE=${PICTURE_SCALE:-1}
 find_picture() {
     screen "$work/screen.png" || return 1
@@ -213,8 +259,8 @@ find_picture() {
         -format '%w %h %X %Y' info: 2>/dev/null) || return 1
     read -r band_w band_h band_x band_y <<<"$box"
     [ "$band_w" = $((298 * s)) ] && [ "$band_h" = $((28 * s)) ] || return 1
-    origin_x=$((${band_x#+} - 1))
-    origin_y=$((${band_y#+} - 280 * s - 1))
+    origin_x=$((${band_x#+} - s))
+    origin_y=$((${band_y#+} - 281 * s))
 }
 # shoot_from_screen FILE: the picture found by find_picture, cut out of a
 # new screenshot of the screen.

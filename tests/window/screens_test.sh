@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program on X11 screens that are not plain 96 dpi (run inside
-# with-x11.sh, on a screen large enough for a window at twice the size): a
-# desktop's larger text leaves the picture as it is, and at GDK_SCALE 2 the
-# window is twice the size with its picture drawn at the screen's
-# resolution, not the 1x picture enlarged.
+# with-x11.sh, on a screen large enough for a window at three times the
+# size): a desktop's larger text leaves the picture as it is, and at
+# GDK_SCALE 2 the window is twice the size with its picture drawn at the
+# screen's resolution, not the 1x picture enlarged; at 2 and 3 its lines lie
+# on the screen's pixels.
 #   screens_test.sh PATH_TO_LETTERFALL PATH_TO_READ_PANEL
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -99,6 +100,15 @@ check "scale 2: not a picture of 2 x 2 blocks" \
     test "$(differing "$shot" "$work/blocks.png" "$below_2x")" -gt 1000
 check "scale 2: not the 1x picture enlarged" \
     test "$(differing "$shot" "$work/normal_2x.png" "$below_2x")" -gt 1000
+check_lines "$shot" 2 "scale 2"
+
+# Three times the scale: the lines are on the screen's pixels there too,
+# where a line's half-pixel offset would leave grey edges.
+shows_the_start_at_3x() { [ "$("$READ_PANEL" --scale=3 "$1" 0 0)" = "20 0 3 40" ]; }
+if first_picture "scale 3" shows_the_start_at_3x GDK_SCALE=3; then
+    check "scale 3: the client area is 900 x 1080 (is $geometry)" test "$geometry" = 900x1080
+    check_lines "$work/scale 3.png" 3 "scale 3"
+fi
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
