@@ -284,11 +284,14 @@ read_now() {
 # check_game_plays STARTED_MS [FIRST_SHOT]: the first picture and its layout,
 # letters that appear and move, a panel that counts them, and LEVEL 21 within
 # 15 s of the start (a time from now_ms). FIRST_SHOT, when given, is the
-# picture as the caller first found it on screen: the first letter reaches the
-# dead line about 1.5 s after the start, and on a loaded machine a new shot may
-# come later than that.
+# picture as the caller first found it on screen; else it is the first shot
+# that shows the band, taken as soon as there is one. The first letter
+# reaches the dead line about 1.5 s after the start, and on a loaded machine
+# a shot that is read before the next one is taken may come later than that.
 check_game_plays() {
     local started=$1 first_shot=${2:-}
+    first_band_shown() { shoot "$work/first-band.png" && [ "$(pixel "$work/first-band.png" 5 295)" = "255,220,255" ]; }
+    [ -z "$first_shot" ] && wait_until 10 first_band_shown && first_shot=$work/first-band.png
     first_read() {
         if [ -n "$first_shot" ] && reading=$(read_panel "$first_shot"); then
             cp "$first_shot" "$work/now.png"
