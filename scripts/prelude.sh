@@ -1,7 +1,8 @@
-# The start that the commands in scripts/ and bench/ share, sourced first:
-# stops at the first failure, sets root to the clone's folder and jobs to the
-# number of processors, and brings ensure_packages and the package lists
-# (packages.sh) and build_in.
+# The start that scripts/run, test and soak and bench/run and
+# count-instructions share, sourced first. It stops a script at its first
+# failure, sets root to the clone's folder and jobs to the number of
+# processors, and brings the package lists and ensure_packages (packages.sh)
+# and build_in.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
