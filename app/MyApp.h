@@ -21,7 +21,8 @@ public:
 wxDECLARE_APP(MyApp);
 
 // Names the program as desktops know it, the id of its desktop entry, before
-// the toolkit starts (app/gtk; app/generic where the port has no such name).
-void NameProgramForDesktops();
+// the toolkit starts (app/gtk/ProgramName.cpp; app/generic/ProgramName.cpp
+// where the port has no such name).
+void SetProgramName();
 
 #endif

@@ -89,7 +89,7 @@ void BM_WordsPass(benchmark::State& state) {
     ResetGame(static_cast<int>(state.range(0)));
     MyApp& app = wxGetApp();
     Picture picture;
-    for (auto _ : state) scene::DrawWords(picture.dc, app.m_words, app.m_status);
+    for (auto _ : state) scene::MoveAndDrawWords(picture.dc, app.m_words, app.m_status);
 }
 BENCHMARK(BM_WordsPass)->Arg(23)->Arg(35)->Arg(102)->Unit(benchmark::kMicrosecond);
 

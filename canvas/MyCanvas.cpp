@@ -45,7 +45,7 @@ wxBitmap MyCanvas::Compose() {
     scene::DrawBand(dc);
     MyApp& app = wxGetApp();
     // Before any font or colour is set: the words use the DC's defaults.
-    scene::DrawWords(dc, app.m_words, app.m_status);
+    scene::MoveAndDrawWords(dc, app.m_words, app.m_status);
     scene::DrawLabel(dc);
     scene::DrawPanel(dc, app.m_status);
     dc.SelectObject(wxNullBitmap);

@@ -34,7 +34,7 @@ void DrawBand(wxDC& dc) {
     dc.DrawRectangle(0, kDeadLine, kFieldWidth, kBandHeight);
 }
 
-void DrawWords(wxDC& dc, WordList& words, Status& status) {
+void MoveAndDrawWords(wxDC& dc, WordList& words, Status& status) {
     // Each different letter is laid out once a pass, on the DC it is drawn on.
     TextLayouts texts(dc);
     PassWords(

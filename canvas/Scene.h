@@ -17,7 +17,7 @@ const wxSize kSize(kFieldWidth, 360);
 void DrawBand(wxDC& dc);
 // Steps every word, drops the ones that reached the dead line (crediting
 // their EXP) and draws the rest, all in the DC's current font and colour.
-void DrawWords(wxDC& dc, WordList& words, Status& status);
+void MoveAndDrawWords(wxDC& dc, WordList& words, Status& status);
 // "DEAD LINE" over the band.
 void DrawLabel(wxDC& dc);
 // LEVEL, EXP, LIFE and NEXT below the band.

@@ -20,11 +20,10 @@ public:
 private:
     void OnTimer(wxTimerEvent& event);
     // Runs the tick's scene pass and puts its picture on the screen, in the
-    // way this port allows (frame/gtk, frame/msw, frame/generic).
+    // way this port allows (frame/gtk, frame/msw).
     void DrawTick();
-    // Gives the window the program's own icon where the port takes it from
-    // the program (frame/msw); elsewhere the desktop gives it one
-    // (frame/generic).
+    // Gives the window the program's own icon: from the PNGs built into the
+    // program (frame/gtk), from its resources (frame/msw).
     void SetProgramIcon();
     // Keeps the client area the picture's size when the window moves to a
     // screen of another DPI, where the port counts windows in the screen's

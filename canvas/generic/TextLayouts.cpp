@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// Ports that draw text through the DC itself: each different text is
-// measured once, and drawn by the DC.
+// Built for wxMSW, which draws text through the DC itself: each different
+// text is measured once, and drawn by the DC.
 class TextLayouts::Impl {
 public:
     explicit Impl(wxDC& dc) : m_dc(dc) {}

@@ -10,7 +10,7 @@
 // is built into it in every size it comes in, so that the window has it also
 // when the program runs from a build folder; each desktop picks the size it
 // shows. Wayland compositors take the icon of the desktop entry that the
-// app id names (app/gtk/DesktopName.cpp) instead.
+// app id names (app/gtk/ProgramName.cpp) instead.
 void MyFrame::SetProgramIcon() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxIconBundle icons;

@@ -87,7 +87,7 @@ wxImage NewPass(double scale, WordList& words, Status& status, Clip clip = Clip:
     return Compose(
         scale,
         [&](wxDC& dc) {
-            scene::DrawWords(dc, words, status);
+            scene::MoveAndDrawWords(dc, words, status);
             scene::DrawLabel(dc);
             scene::DrawPanel(dc, status);
         },
