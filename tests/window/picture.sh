@@ -281,6 +281,13 @@ read_now() {
     shoot "$work/now.png" && reading=$(read_panel "$work/now.png")
 }
 
+# first_picture_shot FILE: waits up to 10 s for a shot of the game's picture
+# that shows the band, taken as soon as there is one, and keeps it in FILE.
+first_picture_shot() {
+    band_in_shot() { shoot "$1" && [ "$(pixel "$1" 5 295)" = "255,220,255" ]; }
+    wait_until 10 band_in_shot "$1"
+}
+
 # check_game_plays STARTED_MS [FIRST_SHOT]: the first picture and its layout,
 # letters that appear and move, a panel that counts them, and LEVEL 21 within
 # 15 s of the start (a time from now_ms). FIRST_SHOT, when given, is the
@@ -290,8 +297,7 @@ read_now() {
 # a shot that is read before the next one is taken may come later than that.
 check_game_plays() {
     local started=$1 first_shot=${2:-}
-    first_band_shown() { shoot "$work/first-band.png" && [ "$(pixel "$work/first-band.png" 5 295)" = "255,220,255" ]; }
-    [ -z "$first_shot" ] && wait_until 10 first_band_shown && first_shot=$work/first-band.png
+    [ -z "$first_shot" ] && first_picture_shot "$work/first-band.png" && first_shot=$work/first-band.png
     first_read() {
         if [ -n "$first_shot" ] && reading=$(read_panel "$first_shot"); then
             cp "$first_shot" "$work/now.png"

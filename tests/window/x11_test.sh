@@ -20,12 +20,16 @@ if ! window_appears 30; then
     exit 1
 fi
 
+# The first picture, before the checks below give the first letters time
+# to reach the dead line.
+first_picture_shot "$work/first-picture.png"
+
 check_fixed_window
 # Its own icon, carried by the window, in every size the project has.
 check_icon_sizes "$data/icons" 16 24 32 48 64 128 256
 check_window_class "$data/io.github.letterfall.Letterfall.desktop"
 
-check_game_plays "$started"
+check_game_plays "$started" "$work/first-picture.png"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
 
 # Minimized, the game goes on at about the rate it had while visible.

@@ -20,10 +20,14 @@ if ! window_appears 30; then
 fi
 echo "  a window after $(($(now_ms) - started)) ms"
 
+# The first picture, before the checks below give the first letters time
+# to reach the dead line.
+first_picture_shot "$work/first-picture.png"
+
 check_fixed_window
 check_icon "$icons"
 
-check_game_plays "$started"
+check_game_plays "$started" "$work/first-picture.png"
 
 # The panel asks for the face ＭＳ 明朝, which this prefix maps to IPAMincho
 # (tests/with-wine.sh). Only the face's name in Unicode finds that mapping;
