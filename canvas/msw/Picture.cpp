@@ -65,7 +65,10 @@ LinesOnPixels::~LinesOnPixels() {
         const wxSize half = HalfPen(m_dc);
         ::OffsetViewportOrgEx(HdcOf(m_dc), -half.x, -half.y, nullptr);
     } else if (KeepsInside(m_dc.GetPen())) {
-        ::DeleteObject(::SelectObject(HdcOf(m_dc), m_dc.GetPen().GetResourceHandle()));
+        const HGDIOBJ own = m_dc.GetPen().GetResourceHandle();
+        // Where no pen could be made, wxMSW's own was never deselected.
+        const HGDIOBJ made = ::SelectObject(HdcOf(m_dc), own);
+        if (made != own) ::DeleteObject(made);
     }
 }
 
