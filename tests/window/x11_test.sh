@@ -20,12 +20,18 @@ if ! window_appears 30; then
     exit 1
 fi
 
+# The first picture, shot before the window's properties are read: those
+# checks can take longer under load than the first letter takes to reach the
+# dead line, about 1.5 s after the start.
+band_shown() { shoot "$work/first-shot.png" && [ "$(pixel "$work/first-shot.png" 5 295)" = "255,220,255" ]; }
+wait_until 10 band_shown
+
 check_fixed_window
 # Its own icon, carried by the window, in every size the project has.
 check_icon_sizes "$data/icons" 16 24 32 48 64 128 256
 check_window_class "$data/io.github.letterfall.Letterfall.desktop"
 
-check_game_plays "$started"
+check_game_plays "$started" "$work/first-shot.png"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
 
 # Minimized, the game goes on at about the rate it had while visible.
