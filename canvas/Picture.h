@@ -16,18 +16,23 @@ wxBitmap New(const wxWindow& shownIn);
 // Makes a DC on such a bitmap draw in the picture's own units.
 void UseOwnUnits(wxDC& dc, const wxBitmap& picture);
 
-// While it lives, lines and outlines drawn on the DC with a one-unit pen
+// What is drawn while a LinesOnPixels lives: a port may have to place the
+// stroke of a line and the outline of a rectangle by different means.
+enum class Strokes { kLines, kOutlines };
+
+// While it lives, lines or outlines drawn on the DC with a one-unit pen
 // cover whole pixels of the picture: at every scale, the pixels that they
 // cover at 1x, times the scale.
 class LinesOnPixels {
 public:
-    explicit LinesOnPixels(wxDC& dc);
+    LinesOnPixels(wxDC& dc, Strokes strokes);
     ~LinesOnPixels();
     LinesOnPixels(const LinesOnPixels&) = delete;
     LinesOnPixels& operator=(const LinesOnPixels&) = delete;
 
 private:
     wxDC& m_dc;
+    const Strokes m_strokes;
     // What the DC had before, where it was changed; 0 where it was not.
     double m_contentScale = 0;
 };

@@ -27,10 +27,13 @@ const wchar_t kPanelFace[] = L"ＭＳ 明朝";
 }  // namespace
 
 void DrawBand(wxDC& dc) {
-    picture::LinesOnPixels onPixels(dc);
-    dc.DrawLine(0, kDeadLine, kFieldWidth, kDeadLine);
-    dc.DrawLine(0, kBandBottom, kFieldWidth, kBandBottom);
+    {
+        picture::LinesOnPixels onPixels(dc, picture::Strokes::kLines);
+        dc.DrawLine(0, kDeadLine, kFieldWidth, kDeadLine);
+        dc.DrawLine(0, kBandBottom, kFieldWidth, kBandBottom);
+    }
     dc.SetBrush(wxBrush(kBandColour, wxBRUSHSTYLE_SOLID));
+    picture::LinesOnPixels onPixels(dc, picture::Strokes::kOutlines);
     dc.DrawRectangle(0, kDeadLine, kFieldWidth, kBandHeight);
 }
 

@@ -44,9 +44,10 @@ bool MovesLinesByScale() {
 }  // namespace
 
 // There the content scale is made the inverse of the bitmap's while the
-// lines are drawn: with a product of 1, the stroke moves by half a unit, as
-// in later versions. The content scale counts for nothing else here.
-LinesOnPixels::LinesOnPixels(wxDC& dc) : m_dc(dc) {
+// lines are drawn, and the outlines alike: with a product of 1, the stroke
+// moves by half a unit, as in later versions. The content scale counts for
+// nothing else here.
+LinesOnPixels::LinesOnPixels(wxDC& dc, Strokes strokes) : m_dc(dc), m_strokes(strokes) {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (!gc || !MovesLinesByScale()) return;
     m_contentScale = gc->GetContentScaleFactor();

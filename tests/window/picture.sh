@@ -177,32 +177,39 @@ runs() {
 }
 
 # check_lines FILE [SCALE] [LABEL]: the dead line, the band's outline and its
-# lower edge in a picture at an integer scale (1 else) lie on its pixels as
-# at 1x, times the scale: at 1x the dead line is row 280, the outline rows
-# 280 and 309 and columns 0 and 299, the lower edge row 310. Each is SCALE
-# pixels of pure black, with nothing grey beside it, and the band is flush
-# with the picture's sides. The lines' ends, where the outline's corners
-# round them off to near black, are not looked at.
+# lower edge in a picture at a scale (1 else) lie on its pixels as at 1x,
+# times the scale: at 1x the dead line is row 280, the outline rows 280 and
+# 309 and columns 0 and 299, the lower edge row 310. Each is as many pixels
+# of pure black as one unit at that scale, rounded (2 at 1.5), with nothing
+# grey beside it: a line from where its unit starts (280 x 1.5, rounded, is
+# 420), an outline inside its rectangle; the band is flush with the
+# picture's sides. The lines' ends, where the outline's corners round them
+# off to near black, are not looked at.
 check_lines() {
-    local shot=$1 s=${2:-1} label=${3:+$3: } x y
+    local shot=$1 s=${2:-1} label=${3:+$3: }
+    # px VALUE -> VALUE units at the scale, in whole pixels, halves up
+    px() { awk -v v="$1" -v s="$s" 'BEGIN { print int(v * s + 0.5) }'; }
+    local w top bottom right seen x y
+    w=$(px 1) top=$(px 280) bottom=$(px 310) right=$(px 300)
     # Down through the band, left of the label and right of it, from a row
     # above the dead line (no letter reaches it) into the panel's margin.
-    local seen
+    local from to
+    from=$(px 279) to=$(px 314)
     for x in 20 290; do
-        seen=$(runs "$shot" "1x$((35 * s))+$((x * s))+$((279 * s))")
+        seen=$(runs "$shot" "1x$((to - from))+$(px "$x")+$from")
         check "${label}down the band at x $x: white, the dead line, pink, the lower edges, white ($seen)" \
-            test "$seen" = "W$s K$s P$((28 * s)) K$((2 * s)) W$((3 * s))"
+            test "$seen" = "W$((top - from)) K$w P$((bottom - w - top - w)) K$((2 * w)) W$((to - bottom - w))"
     done
     # Across it, above and below the label.
     for y in 281 307; do
-        seen=$(runs "$shot" "$((300 * s))x1+0+$((y * s))")
+        seen=$(runs "$shot" "${right}x1+0+$(px "$y")")
         check "${label}across the band at y $y: its left border, pink, its right border ($seen)" \
-            test "$seen" = "K$s P$((298 * s)) K$s"
+            test "$seen" = "K$w P$((right - 2 * w)) K$w"
     done
     # Every row of the lines black from end to end.
     local rows=() row
-    for row in $(seq $((280 * s)) $((281 * s - 1))) $(seq $((309 * s)) $((311 * s - 1))); do
-        [ "$(runs "$shot" "$((298 * s))x1+$s+$row")" = "K$((298 * s))" ] || rows+=("$row")
+    for row in $(seq "$top" $((top + w - 1))) $(seq $((bottom - w)) $((bottom + w - 1))); do
+        [ "$(runs "$shot" "$((right - 2 * w))x1+$w+$row")" = "K$((right - 2 * w))" ] || rows+=("$row")
     done
     check "${label}the rows of the dead line and the lower edges black across the picture${rows:+ (not: ${rows[*]})}" \
         test ${#rows[@]} -eq 0

@@ -37,7 +37,15 @@ first_picture() {
 }
 # The first picture, before any letter has reached the dead line.
 shows_the_start() { [ "$(read_panel "$1")" = "20 0 3 40" ]; }
-shows_the_start_at_2x() { [ "$("$READ_PANEL" --scale=2 "$1" 0 0)" = "20 0 3 40" ]; }
+# starts_at SCALE FILE: the same at that scale. The band's pink is looked for
+# first: reading a window not yet drawn takes a second or more under the
+# sanitizers at 3x, about as long as the first letter takes to reach the
+# dead line.
+starts_at() {
+    [ "$(pixel "$2" $((5 * $1)) $((295 * $1)))" = "255,220,255" ] &&
+        [ "$("$READ_PANEL" --scale="$1" "$2" 0 0)" = "20 0 3 40" ]
+}
+shows_the_start_at_2x() { starts_at 2 "$1"; }
 # The band, its label and the panel, pixel for pixel those of the normal
 # picture: a game whose texts followed the desktop's size never shows it.
 is_the_normal_start() { [ "$(differing "$work/normal.png" "$1" "$BELOW_FIELD")" -eq 0 ]; }
@@ -104,7 +112,7 @@ check_lines "$shot" 2 "scale 2"
 
 # Three times the scale: the lines are on the screen's pixels there too,
 # where a line's half-pixel offset would leave grey edges.
-shows_the_start_at_3x() { [ "$("$READ_PANEL" --scale=3 "$1" 0 0)" = "20 0 3 40" ]; }
+shows_the_start_at_3x() { starts_at 3 "$1"; }
 if first_picture "scale 3" shows_the_start_at_3x GDK_SCALE=3; then
     check "scale 3: the client area is 900 x 1080 (is $geometry)" test "$geometry" = 900x1080
     check_lines "$work/scale 3.png" 3 "scale 3"
