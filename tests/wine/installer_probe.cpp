@@ -15,6 +15,7 @@
 //     status: an uninstaller's "_?=FOLDER" must be its last word, unquoted,
 //     which no argument list that Wine quotes can give.
 #include <windows.h>
+// After windows.h, whose types it uses.
 #include <shellapi.h>
 
 #include <algorithm>
@@ -90,6 +91,16 @@ int Texts(const char* title) {
     return search.found > 0 ? 0 : 1;
 }
 
+// The argument as it was given: Wine hands main() its arguments in the ANSI
+// code page, which has no room for every letter of a path.
+std::wstring WideArgument(int index) {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring argument = arguments && index < count ? arguments[index] : L"";
+    LocalFree(arguments);
+    return argument;
+}
+
 struct Field {
     std::wstring title;
     HWND edit = nullptr;
@@ -110,18 +121,18 @@ BOOL CALLBACK FindField(HWND window, LPARAM data) {
     return field.edit == nullptr;
 }
 
-int Type(const char* title, const char* text) {
+int Type(const char* title) {
     Field field{Wide(title)};
     EnumWindows(FindField, reinterpret_cast<LPARAM>(&field));
     if (!field.edit) return 1;
     // The edit field tells its page of the change (EN_CHANGE), as it does
     // for typing.
-    std::wstring wide = Wide(text);
+    std::wstring wide = WideArgument(3);
     DWORD_PTR done = 0;
-    return SendMessageTimeoutW(field.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
-                               SMTO_ABORTIFHUNG, 2000, &done) && done
-               ? 0
-               : 1;
+    bool sent =
+        SendMessageTimeoutW(field.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
+                            SMTO_ABORTIFHUNG, 2000, &done);
+    return sent && done ? 0 : 1;
 }
 
 int Hold(const char* path, const char* seconds) {
@@ -136,16 +147,6 @@ int Hold(const char* path, const char* seconds) {
     Sleep(static_cast<DWORD>(std::atoi(seconds)) * 1000);
     CloseHandle(file);
     return 0;
-}
-
-// The argument as it was given: Wine hands main() its arguments in the ANSI
-// code page, which has no room for every letter of a path.
-std::wstring WideArgument(int index) {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::wstring argument = arguments && index < count ? arguments[index] : L"";
-    LocalFree(arguments);
-    return argument;
 }
 
 int Run(const char* commandLine) {
@@ -170,7 +171,7 @@ int Run(const char* commandLine) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "texts") == 0) return Texts(argv[2]);
-    if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
     std::fprintf(stderr,
