@@ -278,7 +278,9 @@ wait "$holder" 2>/dev/null
 start_pages "$installer"
 if check "to the end: the welcome page" at_page "$setup_title" "$welcome"; then
     press Return
-    check "to the end: the licence" at_page "$setup_title" "$licence" && press Return
+    check "to the end: the licence" at_page "$setup_title" "$licence" &&
+        check "to the end: over an installation, the licence page's button is Install" \
+            grep -qxF "  &Install" "$work/page" && press Return
     if check "to the end: the Finish page" at_page "$setup_title" "$finish"; then
         check "to the end: \"Run Letterfall\", ticked" grep -qxF "  &Run Letterfall [x]" "$work/page"
         check "to the end: the title is \"$setup_title\", no more" \
