@@ -50,9 +50,12 @@ set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 # game's (cmake/WindowsResources.cmake). NSIS gives both the installer's;
 # PutVersionInfo.py gives the uninstaller its own, compiled here.
 string(REPLACE "," "." CPACK_LETTERFALL_VERSION_NUMBERS "${LETTERFALL_VERSION_NUMBERS}")
-# NSIS writes a $ in a string as $$, a double quote as $\".
+# NSIS writes a $ in a string as $$. A double quote would end the value in
+# the CPack configuration that carries it, which writes values as they are.
+if(LETTERFALL_COPYRIGHT_LINE MATCHES "\"")
+  message(FATAL_ERROR "The installer cannot carry a copyright line with a double quote")
+endif()
 string(REPLACE "$" "$$" CPACK_LETTERFALL_COPYRIGHT "${LETTERFALL_COPYRIGHT_LINE}")
-string(REPLACE "\"" "$\\\"" CPACK_LETTERFALL_COPYRIGHT "${CPACK_LETTERFALL_COPYRIGHT}")
 set(LETTERFALL_FILE_DESCRIPTION "Letterfall Uninstall")
 set(LETTERFALL_INTERNAL_NAME ${CPACK_NSIS_UNINSTALL_NAME})
 configure_file(${PROJECT_SOURCE_DIR}/app/msw/version.rc.in uninstaller-version.rc @ONLY)
