@@ -8,9 +8,17 @@
 # Text files as Windows' own editors read them: .txt, with CRLF line ends.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/WindowsReadme.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+set(texts LICENSE.txt README.txt)
 install(TARGETS letterfall RUNTIME DESTINATION .)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt
-        DESTINATION .)
+list(TRANSFORM texts PREPEND ${CMAKE_CURRENT_BINARY_DIR}/ OUTPUT_VARIABLE text_files)
+install(FILES ${text_files} DESTINATION .)
+# The installer's script names each of these files where it checks, installs
+# or removes them (FOR_EACH_FILE in cmake/NSIS.template.in), the program
+# first: while the uninstaller cannot remove the program, it removes nothing.
+set(CPACK_LETTERFALL_FOR_EACH_FILE "")
+foreach(file letterfall${CMAKE_EXECUTABLE_SUFFIX} ${texts})
+  string(APPEND CPACK_LETTERFALL_FOR_EACH_FILE "  !insertmacro FILE_CALL ${file}\n")
+endforeach()
 
 set(CPACK_PACKAGE_VENDOR "letterfall developers")
 # Stripped already as it is linked (CMakeLists.txt): strip would put the
@@ -36,6 +44,29 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # Finish page offers to start the game.
 set(CPACK_NSIS_BRANDING_TEXT "Letterfall ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN letterfall.exe)
+set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+
+# The version information of the installer and of its uninstaller, as the
+# game's (cmake/WindowsResources.cmake). NSIS gives both the installer's;
+# PutVersionInfo.py gives the uninstaller its own, compiled here.
+string(REPLACE "," "." CPACK_LETTERFALL_VERSION_NUMBERS "${LETTERFALL_VERSION_NUMBERS}")
+# NSIS writes a $ in a string as $$. A double quote would end the value in
+# the CPack configuration that carries it, which writes values as they are.
+if(LETTERFALL_COPYRIGHT_LINE MATCHES "\"")
+  message(FATAL_ERROR "The installer cannot carry a copyright line with a double quote")
+endif()
+string(REPLACE "$" "$$" CPACK_LETTERFALL_COPYRIGHT "${LETTERFALL_COPYRIGHT_LINE}")
+set(LETTERFALL_FILE_DESCRIPTION "Letterfall Uninstall")
+set(LETTERFALL_INTERNAL_NAME ${CPACK_NSIS_UNINSTALL_NAME})
+configure_file(${PROJECT_SOURCE_DIR}/app/msw/version.rc.in uninstaller-version.rc @ONLY)
+set(CPACK_LETTERFALL_UNINSTALLER_VERSION ${CMAKE_CURRENT_BINARY_DIR}/uninstaller-version.res)
+add_custom_command(OUTPUT ${CPACK_LETTERFALL_UNINSTALLER_VERSION}
+  COMMAND ${CMAKE_RC_COMPILER} -O res ${CMAKE_CURRENT_BINARY_DIR}/uninstaller-version.rc
+          ${CPACK_LETTERFALL_UNINSTALLER_VERSION}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/uninstaller-version.rc
+  COMMENT "Compiling the uninstaller's version information")
+add_custom_target(letterfall_uninstaller_version ALL DEPENDS ${CPACK_LETTERFALL_UNINSTALLER_VERSION})
+set(CPACK_LETTERFALL_PUT_VERSION_INFO ${CMAKE_CURRENT_LIST_DIR}/PutVersionInfo.py)
 # The project's own installer script, in this folder.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 

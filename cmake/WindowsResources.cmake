@@ -40,8 +40,13 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE LETTERFALL_COPYRIGHT REGEX "^Copyrigh
 if(NOT LETTERFALL_COPYRIGHT)
   message(FATAL_ERROR "LICENSE has no copyright line for the program's version information")
 endif()
-# A resource script writes a quote in a string as two.
+# The line as it is, for the installer's own version information
+# (cmake/WindowsPackage.cmake); a resource script writes a quote in a string
+# as two.
+set(LETTERFALL_COPYRIGHT_LINE "${LETTERFALL_COPYRIGHT}")
 string(REPLACE "\"" "\"\"" LETTERFALL_COPYRIGHT "${LETTERFALL_COPYRIGHT}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+set(LETTERFALL_FILE_DESCRIPTION Letterfall)
+set(LETTERFALL_INTERNAL_NAME letterfall)
 configure_file(${PROJECT_SOURCE_DIR}/app/msw/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/version.rc @ONLY)
 target_sources(letterfall PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/version.rc)

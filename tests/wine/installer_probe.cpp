@@ -4,6 +4,9 @@
 //     Prints each visible top-level window titled TITLE as "window", then
 //     the texts of its visible controls, one a line; a check box or radio
 //     button that is checked is marked " [x]". Exits 1 when there is none.
+//   installer_probe type TITLE TEXT
+//     Puts TEXT into the first visible edit field of the visible top-level
+//     window titled TITLE, as typing it would. Exits 1 when there is none.
 //   installer_probe hold FILE SECONDS
 //     Keeps FILE open for SECONDS, sharing nothing, so that no other process
 //     can write or delete it; prints "held" once it is.
@@ -12,6 +15,8 @@
 //     status: an uninstaller's "_?=FOLDER" must be its last word, unquoted,
 //     which no argument list that Wine quotes can give.
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +91,50 @@ int Texts(const char* title) {
     return search.found > 0 ? 0 : 1;
 }
 
+// The argument as it was given: Wine hands main() its arguments in the ANSI
+// code page, which has no room for every letter of a path.
+std::wstring WideArgument(int index) {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring argument = arguments && index < count ? arguments[index] : L"";
+    LocalFree(arguments);
+    return argument;
+}
+
+struct Field {
+    std::wstring title;
+    HWND edit = nullptr;
+};
+
+BOOL CALLBACK FindEdit(HWND control, LPARAM data) {
+    wchar_t kind[64] = L"";
+    GetClassNameW(control, kind, sizeof kind / sizeof *kind);
+    if (!IsWindowVisible(control) || _wcsicmp(kind, L"Edit") != 0) return TRUE;
+    reinterpret_cast<Field*>(data)->edit = control;
+    return FALSE;
+}
+
+BOOL CALLBACK FindField(HWND window, LPARAM data) {
+    auto& field = *reinterpret_cast<Field*>(data);
+    if (IsWindowVisible(window) && TextOf(window) == field.title)
+        EnumChildWindows(window, FindEdit, data);
+    return field.edit == nullptr;
+}
+
+int Type(const char* title) {
+    Field field{Wide(title)};
+    EnumWindows(FindField, reinterpret_cast<LPARAM>(&field));
+    if (!field.edit) return 1;
+    // The edit field tells its page of the change (EN_CHANGE), as it does
+    // for typing.
+    std::wstring wide = WideArgument(3);
+    DWORD_PTR done = 0;
+    bool sent =
+        SendMessageTimeoutW(field.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
+                            SMTO_ABORTIFHUNG, 2000, &done);
+    return sent && done ? 0 : 1;
+}
+
 int Hold(const char* path, const char* seconds) {
     HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -101,7 +150,7 @@ int Hold(const char* path, const char* seconds) {
 }
 
 int Run(const char* commandLine) {
-    std::wstring line = Wide(commandLine);
+    std::wstring line = WideArgument(2);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -122,9 +171,11 @@ int Run(const char* commandLine) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "texts") == 0) return Texts(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
     std::fprintf(stderr,
-                 "usage: installer_probe texts TITLE | hold FILE SECONDS | run COMMAND_LINE\n");
+                 "usage: installer_probe texts TITLE | type TITLE TEXT | hold FILE SECONDS | "
+                 "run COMMAND_LINE\n");
     return 2;
 }

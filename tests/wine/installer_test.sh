@@ -5,10 +5,14 @@
 # as Windows reads it, cancelling at each page over an installation,
 # installing over one (also while its game runs), the uninstaller with the
 # game running and with a file it cannot remove, and a prefix left as it was
-# found. What counts is what is installed and listed, not exit statuses: an
+# found. Then the edges: folders that cannot be used or hold other files, a
+# parent folder to make, an uninstaller copied elsewhere, two at once, and
+# the upgrade from the earlier release, 1.0.0. What counts is what is
+# installed and listed, and where a failure must show, the exit status: an
 # installer whose stub cannot start exits 0 all the same, having installed
 # nothing. The zip beside it holds the same files in one folder.
 #   installer_test.sh LETTERFALL.EXE INSTALLER.EXE ZIP READ_PANEL.EXE PROBE.EXE SOURCE_DIR VERSION
+#                     EARLIER_INSTALLER.EXE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 built=$1
@@ -18,6 +22,7 @@ READ_PANEL=$4
 probe=$5
 source=$6
 version=$7
+earlier_installer=$8
 . "$here/game.sh"
 
 drive_c=$WINEPREFIX/drive_c
@@ -50,15 +55,19 @@ installation() {
 }
 # prefix_state: the prefix's registry under HKLM\Software and its files
 # outside Windows' own folder, to tell what an install and uninstall left.
+# (reg export writes the registry ten times as fast as reg query prints it.)
+win_path() { printf 'Z:%s' "${1//\//\\}"; }
 prefix_state() {
-    "$WINE" reg query 'HKLM\Software' /s 2>/dev/null | tr -d '\r'
+    "$WINE" reg export 'HKLM\Software' "$(win_path "$work/state.reg")" /y >/dev/null 2>&1
+    iconv -f UTF-16LE -t UTF-8 "$work/state.reg" | tr -d '\r'
     (cd "$drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune \
         -o -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
 }
 not() { ! "$@"; }
-# same_prefix: prefix_state is as $before, or shows how it differs.
+# same_prefix [STATE]: prefix_state is as STATE (default $before), or shows
+# how it differs.
 same_prefix() {
-    diff <(echo "$before") <(prefix_state) | head -20 | sed 's/^/  /' >&2
+    diff <(echo "${1:-$before}") <(prefix_state) | head -20 | sed 's/^/  /' >&2
     [ "${PIPESTATUS[0]}" -eq 0 ]
 }
 # runs_silently COMMAND...: runs a Windows program to its end, its output in
@@ -102,9 +111,9 @@ quit_pages() {
 }
 
 welcome="Welcome to Letterfall Setup"
-licence="License Agreement"
+licence="Letterfall is free software under the MIT licence."
 choose_folder="Choose Install Location"
-finish="Completing Letterfall Setup"
+finish="Letterfall is installed"
 
 # The zip: one folder, with the program, the licence and the read-me.
 top=letterfall-$version-win64
@@ -126,11 +135,17 @@ start_pages "$installer"
 if check "pages: the welcome page" at_page "$setup_title" "$welcome"; then
     check "pages: the title is \"$setup_title\", no more" \
         test "$(wmctrl -l | grep -c " $setup_title\$")" = 1
+    check "pages: a first install says what it installs" \
+        grep -qF "Setup will install Letterfall $version, a self-running falling-letters game" "$work/page"
+    check "pages: no word of rebooting or of closing other programs" \
+        not grep -qi -e reboot -e "other applications" "$work/page"
     press Return
     if check "pages: the licence" at_page "$setup_title" "$licence"; then
         check "pages: the footer names the product and version" \
             grep -qxF "  Letterfall $version" "$work/page"
         check "pages: no word of the installer's maker" not grep -qi nullsoft "$work/page"
+        check "pages: the MIT licence is shown, not accepted" \
+            not grep -qi -e "I agree" -e "accept the" "$work/page"
         press Return
     fi
     check "pages: the folder, the 64-bit Program Files" at_page "$setup_title" "$choose_folder" &&
@@ -161,6 +176,7 @@ DisplayVersion REG_SZ $version
 Publisher REG_SZ letterfall developers
 DisplayIcon REG_SZ $windows_folder\\letterfall.exe
 InstallLocation REG_SZ $windows_folder
+CreatedFolder REG_SZ $windows_folder
 UninstallString REG_SZ "$windows_folder\\Uninstall.exe"
 QuietUninstallString REG_SZ "$windows_folder\\Uninstall.exe" /S
 NoModify REG_DWORD 0x1
@@ -171,7 +187,7 @@ check "listed as installed: EstimatedSize is a DWORD of the files' size in KB ($
     test "$estimated" = "REG_DWORD $(printf '0x%x' "$size_kb")"
 check "listed as installed: those values, and no others (no links, no modify, no repair)" \
     test "$(entry_values | cut -d' ' -f1 | sort | tr '\n' ' ')" = \
-    "DisplayIcon DisplayName DisplayVersion EstimatedSize InstallLocation NoModify NoRepair Publisher QuietUninstallString UninstallString "
+    "CreatedFolder DisplayIcon DisplayName DisplayVersion EstimatedSize InstallLocation NoModify NoRepair Publisher QuietUninstallString UninstallString "
 
 started=$(now_ms)
 if start_installed_game; then
@@ -190,6 +206,8 @@ as_it_was=$(installation)
 for stop in "$welcome" "$licence"; do
     start_pages "$installer"
     check "over it: the welcome page" at_page "$setup_title" "$welcome" || continue
+    check "over it: the welcome page says that it replaces the installation" grep -qF \
+        "Letterfall $version is installed in $windows_folder; it will be replaced." "$work/page"
     if [ "$stop" != "$welcome" ]; then
         press Return
         check "over it: the licence" at_page "$setup_title" "$stop" || continue
@@ -198,8 +216,24 @@ for stop in "$welcome" "$licence"; do
     check "over it: cancelled at \"$stop\": the installation is as it was" \
         test "$(installation)" = "$as_it_was"
 done
+# Over it through the pages while its game runs: the game is named on
+# leaving the welcome page, before anything has changed; declined, Setup
+# quits and the game runs on.
 if start_installed_game; then
     pass "after cancelling: the installed game starts"
+    start_pages "$installer"
+    if check "over a running game: the welcome page" at_page "$setup_title" "$welcome"; then
+        press Return
+        check "over a running game: named before the licence" at_page "$setup_title" \
+            "Letterfall is running from $windows_folder. Setup will close it"
+        press Escape
+        check "over a running game: declined, setup ends" wait_until 20 pages_ended
+        wait "$pages_pid"
+        check "over a running game: declined, exit status 1" test $? -eq 1
+    fi
+    check "over a running game: declined, the game runs on" not ended
+    check "over a running game: declined, the installation is as it was" \
+        test "$(installation)" = "$as_it_was"
     close_game 5 "after cancelling"
 else
     fail "after cancelling: the installed game starts"
@@ -244,7 +278,9 @@ wait "$holder" 2>/dev/null
 start_pages "$installer"
 if check "to the end: the welcome page" at_page "$setup_title" "$welcome"; then
     press Return
-    check "to the end: the licence" at_page "$setup_title" "$licence" && press Return
+    check "to the end: the licence" at_page "$setup_title" "$licence" &&
+        check "to the end: over an installation, the licence page's button is Install" \
+            grep -qxF "  &Install" "$work/page" && press Return
     if check "to the end: the Finish page" at_page "$setup_title" "$finish"; then
         check "to the end: \"Run Letterfall\", ticked" grep -qxF "  &Run Letterfall [x]" "$work/page"
         check "to the end: the title is \"$setup_title\", no more" \
@@ -275,9 +311,11 @@ if start_installed_game; then
             test "$(wmctrl -l | grep -c " $uninstall_title\$")" = 1
         check "uninstall pages: the footer names the product and version" \
             grep -qxF "  Letterfall $version" "$work/page"
+        check "uninstall pages: it says what it removes, and what it leaves" grep -qF \
+            "This removes Letterfall $version from the folder below" "$work/page"
         press Return
         check "uninstall pages: it asks to close the game" \
-            at_page "$uninstall_title" "Letterfall is running. Close it to go on?"
+            at_page "$uninstall_title" "Letterfall is running. The uninstaller will close it"
         press Escape
         uninstaller_gone() { ! wmctrl -l | grep -q " $uninstall_title"; }
         check "uninstall pages: declined, the uninstaller ends" wait_until 20 uninstaller_gone
@@ -318,6 +356,210 @@ fi
 # What the uninstaller's copy of itself leaves in the temporary folder is
 # Windows' to clean up.
 check "after uninstalling: the prefix's registry and files are as before installing" same_prefix
+
+# The edges, each starting and ending with the prefix as $edges: a file
+# C:\afile, a folder C:\Games that holds the user's own files, and a drive R:
+# on which no folder can be made, as on a read-only one (/proc, where not
+# even root can make one).
+menu_root="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# install_silently [/D=FOLDER]: the installer, to its end, with its exit
+# status; earlier_silently the same for 1.0.0's.
+install_silently() { "$WINE" "$probe" run "\"$(win_path "$installer")\" /S${1:+ $1}" >"$work/run.log" 2>&1; }
+earlier_silently() {
+    "$WINE" "$probe" run "\"$(win_path "$earlier_installer")\" /S${1:+ $1}" >"$work/run.log" 2>&1
+}
+# uninstall FOLDER: its uninstaller, silently, as the installed programs run
+# it: it returns at once and goes on from a copy of itself.
+uninstall() { "$WINE" "$1\\Uninstall.exe" /S >"$work/run.log" 2>&1; }
+no_window() { ! wmctrl -l | grep -q " $1\$"; }
+# to_folder_page: from the start of a first install's pages to its folder.
+to_folder_page() {
+    at_page "$setup_title" "$welcome" && press Return && at_page "$setup_title" "$licence" &&
+        press Return && at_page "$setup_title" "$choose_folder"
+}
+echo x >"$drive_c/afile"
+mkdir -p "$drive_c/Games/Other"
+echo "the user's" >"$drive_c/Games/README.txt"
+echo "the user's" >"$drive_c/Games/Other/game.exe"
+ln -s /proc "$WINEPREFIX/dosdevices/r:"
+edges=$(prefix_state)
+
+# Folders that cannot be used, as /D and on the folder page: silently a
+# failure with nothing changed, on the page a message that says why, and the
+# page stays. R: has no free space, as a read-only drive has none: silently,
+# it is the folder that cannot be made which fails.
+while IFS='|' read -r asked message; do
+    install_silently "/D=$asked"
+    check "/D=$asked: silently, exit status 2" test $? -eq 2
+    check "/D=$asked: silently, nothing changed" same_prefix "$edges"
+    start_pages "$installer"
+    to_folder_page && "$WINE" "$probe" type "$setup_title" "$asked" && press Return
+    check "/D=$asked: on the page, \"$message\"" at_page "$setup_title" "$message"
+    press Return
+    check "/D=$asked: the page stays" at_page "$setup_title" "$choose_folder" &&
+        quit_pages "$setup_title"
+    check "/D=$asked: on the page, nothing changed" same_prefix "$edges"
+done <<'TABLE'
+C:\afile|C:\afile is a file, not a folder.
+C:\afile\Letterfall|C:\afile is a file, not a folder: there can be no folder C:\afile\Letterfall.
+Q:\Letterfall|There is no drive Q: on this computer.
+R:\Letterfall|There is not enough free space on drive R: for Letterfall.
+TABLE
+
+# A folder that holds the user's files: silently a failure; on the page,
+# Setup proposes a folder of its own in it, and installs there when asked.
+# Its uninstaller, through its pages, leaves the user's files as they were.
+install_silently '/D=C:\Games'
+check "/D=C:\\Games, with the user's files: silently, exit status 2" test $? -eq 2
+check "/D=C:\\Games: silently, nothing changed" same_prefix "$edges"
+start_pages "$installer"
+to_folder_page && "$WINE" "$probe" type "$setup_title" 'C:\Games' && press Return
+check "C:\\Games on the page: a folder of its own proposed" at_page "$setup_title" \
+    'C:\Games already holds other files. Letterfall goes into a folder of its own: Setup proposes C:\Games\Letterfall.'
+press Return
+check "C:\\Games on the page: the proposal in the folder's field" \
+    at_page "$setup_title" '  C:\Games\Letterfall'
+press Return
+if check "C:\\Games on the page: installed" at_page "$setup_title" "$finish"; then
+    check "C:\\Games on the page: the Finish page names the folder" \
+        grep -qF 'is installed in C:\Games\Letterfall.' "$work/page"
+    xdotool key --clearmodifiers alt+r
+    check "C:\\Games on the page: \"Run Letterfall\" unticked" at_page "$setup_title" "  &Run Letterfall"
+    press Return
+    wait_until 20 pages_ended
+fi
+check "C:\\Games on the page: the four files in C:\\Games\\Letterfall" \
+    test "$(ls "$drive_c/Games/Letterfall" 2>/dev/null | tr '\n' ' ')" = \
+    "LICENSE.txt README.txt Uninstall.exe letterfall.exe "
+check "C:\\Games on the page: the user's files as they were" \
+    test "$(cat "$drive_c/Games/README.txt" "$drive_c/Games/Other/game.exe")" = "the user's"$'\n'"the user's"
+start_pages "$drive_c/Games/Letterfall/Uninstall.exe"
+if check "uninstalling from C:\\Games\\Letterfall: its first page" \
+    at_page "$uninstall_title" "Uninstall Letterfall"; then
+    press Return
+    check "uninstalling: its last page, in its own words" at_page "$uninstall_title" \
+        "Letterfall has been removed from this computer."
+    check "uninstalling: no word of Setup" not grep -qi setup "$work/page"
+    press Return
+    check "uninstalling: the uninstaller ends" wait_until 20 no_window "$uninstall_title"
+fi
+check "uninstalled from C:\\Games\\Letterfall: the user's files as they were, nothing else" \
+    same_prefix "$edges"
+
+# A folder whose parent is missing too: the uninstall removes both.
+LC_ALL=C.UTF-8 install_silently '/D=C:\Spiele Ä\Letter fall'
+check "/D=C:\\Spiele Ä\\Letter fall: installed" \
+    test $? -eq 0 -a -f "$drive_c/Spiele Ä/Letter fall/Uninstall.exe"
+LC_ALL=C.UTF-8 uninstall 'C:\Spiele Ä\Letter fall'
+made_gone() { [ ! -e "$drive_c/Spiele Ä" ] && ! listed; }
+check "/D=C:\\Spiele Ä\\Letter fall: the uninstall removes both folders it made" \
+    wait_until 30 made_gone
+check "/D=C:\\Spiele Ä\\Letter fall: nothing else changed" same_prefix "$edges"
+
+# The uninstaller's own version information; then a copy of it in another
+# folder, beside the user's own README.txt and LICENSE.txt: run there, it
+# fails and changes nothing.
+install_silently
+check "installed again" wait_until 30 installed
+"$here/version_info_test.sh" "$source/LICENSE" "$uninstaller" "Letterfall Uninstall" \
+    >"$work/info.log" 2>&1
+check "the uninstaller's version information" test $? -eq 0 || sed 's/^/  /' "$work/info.log" >&2
+"$source/tests/package/version_test.sh" "$version" "$uninstaller" "$work" >"$work/info.log" 2>&1
+check "the uninstaller's versions" test $? -eq 0 || sed 's/^/  /' "$work/info.log" >&2
+mkdir -p "$drive_c/Downloads/stuff"
+echo "the user's" >"$drive_c/Downloads/stuff/README.txt"
+echo "the user's" >"$drive_c/Downloads/stuff/LICENSE.txt"
+cp "$uninstaller" "$drive_c/Downloads/stuff/"
+installed_state=$(prefix_state)
+"$WINE" "$probe" run '"C:\Downloads\stuff\Uninstall.exe" /S _?=C:\Downloads\stuff' >"$work/run.log" 2>&1
+check "an uninstaller copied to C:\\Downloads\\stuff, run there: exit status 2" test $? -eq 2
+check "an uninstaller copied to C:\\Downloads\\stuff: nothing changed" same_prefix "$installed_state"
+rm -r "$drive_c/Downloads"
+
+# One at a time: while Setup shows its pages, another installer and the
+# uninstaller fail and change nothing.
+installed_state=$(prefix_state)
+start_pages "$installer"
+if check "one at a time: Setup's pages" at_page "$setup_title" "$welcome"; then
+    install_silently
+    check "one at a time: a second installer, exit status 2" test $? -eq 2
+    "$WINE" "$probe" run "\"$windows_folder\\Uninstall.exe\" /S _?=$windows_folder" >"$work/run.log" 2>&1
+    check "one at a time: the uninstaller, exit status 2" test $? -eq 2
+    check "one at a time: nothing changed" same_prefix "$installed_state"
+    quit_pages "$setup_title"
+fi
+uninstall "$windows_folder"
+check "uninstalled" wait_until 30 gone
+# Two silent installs at once on a clean prefix: one installs, whole; the
+# other does so after it or fails with 2.
+install_silently &
+first=$!
+install_silently &
+second=$!
+wait "$first"
+first=$?
+wait "$second"
+second=$?
+check "two at once: one installs, the other after it or not at all (exit statuses $first, $second)" \
+    test "$((first * second))" -eq 0 -a "$((first + second))" -le 2 -a "$first" -ne 1 -a "$second" -ne 1
+check "two at once: the installation is whole" installed
+files=$(files_in_folder)
+check "two at once: the same files ($files)" \
+    test "$files" = "LICENSE.txt README.txt Uninstall.exe letterfall.exe "
+uninstall "$windows_folder"
+check "two at once: uninstalled" wait_until 30 gone
+
+# The earlier release, 1.0.0, in a folder that holds files of the same names
+# as this version's: Setup does not replace them, and changes nothing.
+earlier_silently '/D=C:\Games'
+check "1.0.0 in C:\\Games: installed" test $? -eq 0 -a -f "$drive_c/Games/Uninstall.exe"
+earlier_state=$(prefix_state)
+install_silently
+check "over 1.0.0 in C:\\Games, beside the user's README.txt: exit status 2" test $? -eq 2
+check "over 1.0.0 in C:\\Games: nothing changed" same_prefix "$earlier_state"
+uninstall 'C:\Games'
+earlier_gone() { ! listed && [ ! -e "$drive_c/Games/Uninstall.exe" ]; }
+check "1.0.0's own uninstall" wait_until 30 earlier_gone
+# That one leaves its vendor's key behind.
+"$WINE" reg delete 'HKLM\Software\letterfall developers' /f >/dev/null 2>&1
+check "1.0.0 in C:\\Games, uninstalled: as before" same_prefix "$edges"
+
+# 1.0.0 in a folder of the user's choice, its Start-menu folder renamed on
+# its Start-menu page (which keeps the name where a silent install reads it):
+# replaced in place, with nothing of 1.0.0's left, and after the uninstall
+# nothing of either.
+"$WINE" reg add 'HKLM\Software\letterfall developers\Letterfall' /v 'Start Menu Folder' \
+    /d 'Games\Letters' /f >/dev/null 2>&1
+earlier_silently '/D=C:\Games\Letter Fall'
+check "1.0.0 in C:\\Games\\Letter Fall, its shortcuts in Games\\Letters: installed" \
+    test -f "$drive_c/Games/Letter Fall/letterfall.exe" -a -f "$menu_root/Games/Letters/Uninstall.lnk" \
+    -a "$(entry DisplayVersion)" = "REG_SZ 1.0.0"
+start_pages "$installer"
+if check "over 1.0.0: the welcome page" at_page "$setup_title" "$welcome"; then
+    check "over 1.0.0: it says what it replaces, and where" grep -qF \
+        'Letterfall 1.0.0 is installed in C:\Games\Letter Fall; it will be replaced.' "$work/page"
+    quit_pages "$setup_title"
+fi
+install_silently
+check "over 1.0.0: exit status 0" test $? -eq 0
+check "over 1.0.0: in its folder, this version's files" \
+    test "$(ls "$drive_c/Games/Letter Fall" | tr '\n' ' ')" = "LICENSE.txt README.txt Uninstall.exe letterfall.exe "
+check "over 1.0.0: the program replaced" cmp -s "$built" "$drive_c/Games/Letter Fall/letterfall.exe"
+check "over 1.0.0: no second copy in Program Files" test ! -e "$folder"
+check "over 1.0.0: the entry is this version's, with its folder" \
+    test "$(entry DisplayVersion)/$(entry InstallLocation)" = "REG_SZ $version/REG_SZ C:\\Games\\Letter Fall"
+has_key() { "$WINE" reg query "$1" >/dev/null 2>&1; }
+check "over 1.0.0: no key of 1.0.0's, nor its vendor's" not has_key 'HKLM\Software\letterfall developers'
+check "over 1.0.0: none of its shortcuts, nor their folders" test ! -e "$menu_root/Games"
+check "over 1.0.0: the shortcut starts the program in its folder" \
+    grep -qxF 'C:\Games\Letter Fall\letterfall.exe' <(strings "$shortcut")
+uninstall 'C:\Games\Letter Fall'
+replaced_gone() { ! listed && [ ! -e "$drive_c/Games/Letter Fall" ]; }
+check "over 1.0.0, uninstalled: the folder and the entry go" wait_until 30 replaced_gone
+check "over 1.0.0, uninstalled: nothing of either left" same_prefix "$edges"
+
+rm -r "$drive_c/afile" "$drive_c/Games" "$WINEPREFIX/dosdevices/r:"
+check "after the edges: the prefix as before installing" same_prefix
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
