@@ -23,5 +23,9 @@ wxDECLARE_APP(MyApp);
 // Names the program as desktops know it, the id of its desktop entry, before
 // the toolkit starts (app/gtk; app/generic where the port has no such name).
 void NameProgramForDesktops();
+// Keeps the toolkit from loading a GL driver that the game never draws with,
+// unless the user asks for GL (app/gtk; app/generic elsewhere). Called before
+// the toolkit starts.
+void DisableUnusedGl();
 
 #endif

@@ -7,6 +7,7 @@
 // them (not even wxWidgets' warning for arguments that are not valid UTF-8).
 int main(int argc, char** argv) {
     NameProgramForDesktops();
+    DisableUnusedGl();
     char* programName = argc > 0 ? argv[0] : nullptr;
     char* args[] = {programName, nullptr};
     int count = programName ? 1 : 0;
