@@ -24,6 +24,41 @@ cairo_t* CairoOf(wxDC& dc) {
     return static_cast<cairo_t*>(gc->GetNativeContext());
 }
 
+// One Pango context for all the texts drawn through one cairo context. It is
+// made with the first of them and goes with the cairo context, so each pass
+// makes its own, once.
+struct SharedContext {
+    PangoContext* pango;
+    // The context's font description as it was made, before any text's font.
+    PangoFontDescription* madeWith;
+    // The TextLayouts whose font the context has now.
+    unsigned fontOf = 0;
+
+    ~SharedContext() {
+        pango_font_description_free(madeWith);
+        g_object_unref(pango);
+    }
+};
+
+SharedContext* SharedContextOf(cairo_t* cairo) {
+    static const cairo_user_data_key_t key{};
+    auto* shared = static_cast<SharedContext*>(cairo_get_user_data(cairo, &key));
+    if (shared) {
+        // The cairo context's transformation and font options as they are now.
+        pango_cairo_update_context(cairo, shared->pango);
+        return shared;
+    }
+    PangoContext* pango = pango_cairo_create_context(cairo);
+    shared = new SharedContext{
+        pango, pango_font_description_copy(pango_context_get_font_description(pango))};
+    const auto free = [](void* data) { delete static_cast<SharedContext*>(data); };
+    if (cairo_set_user_data(cairo, &key, shared, free) != CAIRO_STATUS_SUCCESS) {
+        free(shared);
+        return nullptr;
+    }
+    return shared;
+}
+
 struct ItemFree {
     void operator()(PangoItem* item) const { pango_item_free(item); }
 };
@@ -65,15 +100,13 @@ public:
     explicit Impl(wxDC& dc)
         : m_dc(dc),
           m_cairo(Shapes(dc.GetFont()) ? CairoOf(dc) : nullptr),
-          m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr) {
+          m_shared(m_cairo ? SharedContextOf(m_cairo) : nullptr),
+          m_pango(m_shared ? m_shared->pango : nullptr) {
         if (!m_pango) return;
         // What a layout's font description does: the fields it sets over the
         // context's.
-        PangoFontDescription* font =
-            pango_font_description_copy_static(pango_context_get_font_description(m_pango));
-        pango_font_description_merge(font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
-        pango_context_set_font_description(m_pango, font);
-        pango_font_description_free(font);
+        m_font = pango_font_description_copy(m_shared->madeWith);
+        pango_font_description_merge(m_font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
         if (pango_context_get_round_glyph_positions(m_pango))
             m_shapeFlags = PANGO_SHAPE_ROUND_POSITIONS;
         m_calls.emplace(m_cairo, dc.GetTextForeground());
@@ -82,7 +115,7 @@ public:
     ~Impl() {
         if (!m_pango) return;
         m_calls->Draw();
-        g_object_unref(m_pango);
+        pango_font_description_free(m_font);
     }
 
     // The field holds at most 26 different letters, which a word's first
@@ -124,8 +157,16 @@ private:
         return font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough();
     }
 
+    // Gives the shared context this one's font.
+    void UseFont() {
+        if (m_shared->fontOf == m_id) return;
+        pango_context_set_font_description(m_pango, m_font);
+        m_shared->fontOf = m_id;
+    }
+
     void Shape(Shaped& shaped);
     const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
+    const PangoAnalysis* AsciiLike(const wxString& text);
     void Remember(const wxString& text, const PangoItem& item);
     static void Collect(glyphs::Run& run, const PangoGlyphString& shaped);
     static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
@@ -134,7 +175,12 @@ private:
     // Null when the DC has no font, no cairo context or a font that needs a
     // layout: the DC then measures and draws the texts itself.
     cairo_t* m_cairo;
+    SharedContext* m_shared;
     PangoContext* m_pango;
+    PangoFontDescription* m_font = nullptr;
+    // Tells this TextLayouts from every other that shares the context.
+    const unsigned m_id = ++s_made;
+    static unsigned s_made;
     PangoShapeFlags m_shapeFlags = PANGO_SHAPE_NONE;
     // A deque, so that the runs drawn keep their addresses as texts are added.
     std::deque<Shaped> m_shaped;
@@ -144,6 +190,8 @@ private:
     std::vector<Letter> m_letters;
     std::optional<glyphs::Calls> m_calls;
 };
+
+unsigned TextLayouts::Impl::s_made = 0;
 
 // What pango_layout_set_text and pango_layout_get_pixel_size do for one line
 // of text, and how pango_cairo_show_layout then places its glyphs.
@@ -196,6 +244,7 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
     } else {
         // A layout takes its direction from the text's first strong letter,
         // as weak left-to-right does.
+        UseFont();
         GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0,
                                                      length, nullptr, nullptr);
         items = pango_reorder_items(logical);
@@ -233,6 +282,20 @@ bool IsLetter(const wxString& text) {
            script != G_UNICODE_SCRIPT_INHERITED && script != G_UNICODE_SCRIPT_UNKNOWN;
 }
 
+// Printable ASCII with a letter among them, as the panel's and the label's
+// texts are. Pango itemizes such a text as one Latin item at bidi level 0:
+// its other characters take the script of its letters, and none of them
+// goes right to left.
+bool IsAsciiLatin(const wxString& text) {
+    bool letter = false;
+    for (const wxUniChar c : text) {
+        const wxUint32 value = c.GetValue();
+        if (value < 0x20 || value > 0x7e) return false;
+        letter = letter || (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z');
+    }
+    return letter;
+}
+
 }  // namespace
 
 // A field holds many texts of one letter. pango_itemize gives such a text an
@@ -245,6 +308,7 @@ bool IsLetter(const wxString& text) {
 // letter's width.
 const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
                                                    int length) {
+    if (IsAsciiLatin(text)) return AsciiLike(text);
     if (!IsLetter(text)) return nullptr;
     const gunichar c = text[0].GetValue();
     const auto letter = std::find_if(m_letters.begin(), m_letters.end(), [c](const Letter& letter) {
@@ -265,8 +329,23 @@ const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const c
     return &analysis;
 }
 
+// Such a text gets the Latin item that itemizing gave a text before it, where
+// that item's font comes first in the fontset and has all its characters.
+const PangoAnalysis* TextLayouts::Impl::AsciiLike(const wxString& text) {
+    const auto latin = std::find_if(m_letters.begin(), m_letters.end(), [](const Letter& letter) {
+        return letter.item->analysis.script == G_UNICODE_SCRIPT_LATIN;
+    });
+    if (latin == m_letters.end() || latin->item->analysis.level != 0 || !latin->coverage)
+        return nullptr;
+    for (const wxUniChar c : text)
+        if (pango_coverage_get(latin->coverage.get(), c.GetValue()) == PANGO_COVERAGE_NONE)
+            return nullptr;
+    return &latin->item->analysis;
+}
+
 void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
-    if (!IsLetter(text) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity)) return;
+    if (!(IsLetter(text) || IsAsciiLatin(text)) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity))
+        return;
     for (const Letter& letter : m_letters)
         if (letter.item->analysis.script == item.analysis.script) return;
     Letter& letter = m_letters.emplace_back();
@@ -274,8 +353,7 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
 
     // The fontset that itemizing chose from: for the context's font
     // description, at the letter's gravity, and for its language.
-    PangoFontDescription* font =
-        pango_font_description_copy_static(pango_context_get_font_description(m_pango));
+    PangoFontDescription* font = pango_font_description_copy_static(m_font);
     pango_font_description_set_gravity(font, static_cast<PangoGravity>(item.analysis.gravity));
     std::unique_ptr<PangoFontset, glyphs::ObjectUnref> fontset(
         pango_context_load_fontset(m_pango, font, item.analysis.language));
