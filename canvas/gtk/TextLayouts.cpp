@@ -97,19 +97,28 @@ struct Shaped {
 // bitmap is at that scale already (canvas/generic/Picture.cpp).
 class TextLayouts::Impl {
 public:
-    explicit Impl(wxDC& dc)
+    // Texts in the font and colour given, or in the DC's own where none are.
+    Impl(wxDC& dc, const wxFont* font, const wxColour* colour)
+        : Impl(dc, font ? *font : dc.GetFont(), colour ? *colour : dc.GetTextForeground()) {
+        if (m_pango || !font) return;
+        // The DC draws the texts itself, in its own font and colour.
+        dc.SetTextForeground(*colour);
+        dc.SetFont(*font);
+    }
+
+    Impl(wxDC& dc, const wxFont& font, const wxColour& colour)
         : m_dc(dc),
-          m_cairo(Shapes(dc.GetFont()) ? CairoOf(dc) : nullptr),
+          m_cairo(Shapes(font) ? CairoOf(dc) : nullptr),
           m_shared(m_cairo ? SharedContextOf(m_cairo) : nullptr),
           m_pango(m_shared ? m_shared->pango : nullptr) {
         if (!m_pango) return;
         // What a layout's font description does: the fields it sets over the
         // context's.
         m_font = pango_font_description_copy(m_shared->madeWith);
-        pango_font_description_merge(m_font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
+        pango_font_description_merge(m_font, font.GetNativeFontInfo()->description, TRUE);
         if (pango_context_get_round_glyph_positions(m_pango))
             m_shapeFlags = PANGO_SHAPE_ROUND_POSITIONS;
-        m_calls.emplace(m_cairo, dc.GetTextForeground());
+        m_calls.emplace(m_cairo, colour);
     }
 
     ~Impl() {
@@ -172,7 +181,7 @@ private:
     static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
 
     wxDC& m_dc;
-    // Null when the DC has no font, no cairo context or a font that needs a
+    // Null when there is no font, no cairo context or a font that needs a
     // layout: the DC then measures and draws the texts itself.
     cairo_t* m_cairo;
     SharedContext* m_shared;
@@ -423,7 +432,10 @@ void TextLayouts::Impl::Place(glyphs::Run& run, int start, int baseline,
     }
 }
 
-TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
+TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc, nullptr, nullptr)) {}
+
+TextLayouts::TextLayouts(wxDC& dc, const wxFont& font, const wxColour& colour)
+    : m_impl(std::make_unique<Impl>(dc, &font, &colour)) {}
 
 TextLayouts::~TextLayouts() = default;
 
