@@ -24,6 +24,10 @@ cairo_t* CairoOf(wxDC& dc) {
     return static_cast<cairo_t*>(gc->GetNativeContext());
 }
 
+struct ItemFree {
+    void operator()(PangoItem* item) const { pango_item_free(item); }
+};
+
 // One Pango context for all the texts drawn through one cairo context. It is
 // made with the first of them and goes with the cairo context, so each pass
 // makes its own, once.
@@ -33,6 +37,8 @@ struct SharedContext {
     PangoFontDescription* madeWith;
     // The TextLayouts whose font the context has now.
     unsigned fontOf = 0;
+    // The first Latin item at bidi level 0 that itemizing gave, in any font.
+    std::unique_ptr<PangoItem, ItemFree> latin;
 
     ~SharedContext() {
         pango_font_description_free(madeWith);
@@ -50,7 +56,7 @@ SharedContext* SharedContextOf(cairo_t* cairo) {
     }
     PangoContext* pango = pango_cairo_create_context(cairo);
     shared = new SharedContext{
-        pango, pango_font_description_copy(pango_context_get_font_description(pango))};
+        pango, pango_font_description_copy(pango_context_get_font_description(pango)), 0, {}};
     const auto free = [](void* data) { delete static_cast<SharedContext*>(data); };
     if (cairo_set_user_data(cairo, &key, shared, free) != CAIRO_STATUS_SUCCESS) {
         free(shared);
@@ -59,9 +65,6 @@ SharedContext* SharedContextOf(cairo_t* cairo) {
     return shared;
 }
 
-struct ItemFree {
-    void operator()(PangoItem* item) const { pango_item_free(item); }
-};
 struct CoverageUnref {
     void operator()(PangoCoverage* coverage) const { pango_coverage_unref(coverage); }
 };
@@ -177,6 +180,8 @@ private:
     const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
     const PangoAnalysis* AsciiLike(const wxString& text);
     void Remember(const wxString& text, const PangoItem& item);
+    void Adopt(const PangoItem& item);
+    PangoFont* FirstFont(const PangoAnalysis& analysis);
     static void Collect(glyphs::Run& run, const PangoGlyphString& shaped);
     static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
 
@@ -341,11 +346,15 @@ const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const c
 // Such a text gets the Latin item that itemizing gave a text before it, where
 // that item's font comes first in the fontset and has all its characters.
 const PangoAnalysis* TextLayouts::Impl::AsciiLike(const wxString& text) {
-    const auto latin = std::find_if(m_letters.begin(), m_letters.end(), [](const Letter& letter) {
+    auto latin = std::find_if(m_letters.begin(), m_letters.end(), [](const Letter& letter) {
         return letter.item->analysis.script == G_UNICODE_SCRIPT_LATIN;
     });
-    if (latin == m_letters.end() || latin->item->analysis.level != 0 || !latin->coverage)
-        return nullptr;
+    if (latin == m_letters.end()) {
+        if (!m_shared->latin) return nullptr;
+        Adopt(*m_shared->latin);
+        latin = m_letters.end() - 1;
+    }
+    if (latin->item->analysis.level != 0 || !latin->coverage) return nullptr;
     for (const wxUniChar c : text)
         if (pango_coverage_get(latin->coverage.get(), c.GetValue()) == PANGO_COVERAGE_NONE)
             return nullptr;
@@ -355,19 +364,42 @@ const PangoAnalysis* TextLayouts::Impl::AsciiLike(const wxString& text) {
 void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
     if (!(IsLetter(text) || IsAsciiLatin(text)) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity))
         return;
+    if (item.analysis.script == G_UNICODE_SCRIPT_LATIN && item.analysis.level == 0 &&
+        !m_shared->latin)
+        m_shared->latin.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
     for (const Letter& letter : m_letters)
         if (letter.item->analysis.script == item.analysis.script) return;
     Letter& letter = m_letters.emplace_back();
     letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+    // What the font has, as pango_font_has_char, which itemizing asks, tells.
+    PangoFont* first = FirstFont(item.analysis);
+    if (first && first == item.analysis.font)
+        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+}
 
-    // The fontset that itemizing chose from: for the context's font
-    // description, at the letter's gravity, and for its language.
+// An item of another font: its script, level, gravity and language are the
+// context's and the text's, not the font's. It takes the font that itemizing
+// would give it in this one's font.
+void TextLayouts::Impl::Adopt(const PangoItem& item) {
+    Letter& letter = m_letters.emplace_back();
+    letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+    PangoFont* first = FirstFont(item.analysis);
+    if (!first) return;
+    PangoAnalysis& analysis = letter.item->analysis;
+    g_object_unref(analysis.font);
+    analysis.font = PANGO_FONT(g_object_ref(first));
+    letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+}
+
+// The first font of the fontset that itemizing chooses from for an item: for
+// this one's font, at the item's gravity, and for its language.
+PangoFont* TextLayouts::Impl::FirstFont(const PangoAnalysis& analysis) {
     PangoFontDescription* font = pango_font_description_copy_static(m_font);
-    pango_font_description_set_gravity(font, static_cast<PangoGravity>(item.analysis.gravity));
+    pango_font_description_set_gravity(font, static_cast<PangoGravity>(analysis.gravity));
     std::unique_ptr<PangoFontset, glyphs::ObjectUnref> fontset(
-        pango_context_load_fontset(m_pango, font, item.analysis.language));
+        pango_context_load_fontset(m_pango, font, analysis.language));
     pango_font_description_free(font);
-    if (!fontset) return;
+    if (!fontset) return nullptr;
     PangoFont* first = nullptr;
     pango_fontset_foreach(
         fontset.get(),
@@ -376,9 +408,7 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
             return TRUE;
         },
         &first);
-    // What the font has, as pango_font_has_char, which itemizing asks, tells.
-    if (first == item.analysis.font)
-        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+    return first;
 }
 
 // The run's glyphs and their inks, in Pango units from its left end on the
