@@ -9,9 +9,9 @@ namespace {
 class App : public wxApp {
 public:
     bool OnInit() override {
-        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "blank frame", wxPoint(10, 10),
-                                     wxDefaultSize,
-                                     wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+        wxFrame* frame =
+            new wxFrame(nullptr, wxID_ANY, "blank frame", wxPoint(10, 10), wxDefaultSize,
+                        wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
         frame->SetClientSize(300, 360);
         frame->Show();
         return true;

@@ -1,3 +1,35 @@
+// Text drawing on wxGTK: a map of this file and GlyphCalls.
+//
+// The rule: every text gets the pixels, size and place that a one-line
+// PangoLayout drawn with pango_cairo_show_layout gives it. The tests
+// text_drawing, text_drawing_subpixel and scene guard it, against
+// tests/canvas/gtk/LayoutTexts.cpp.
+//
+// The pipeline, for each different text of a pass:
+// 1. Find: a text met before in the pass is taken as it was shaped.
+// 2. Shape: pango_itemize, or the item of a text before it (LetterLike,
+//    AsciiLike), then pango_shape for each item.
+// 3. Place: the glyphs where a layout puts them, and the text's size.
+// 4. Grow the inks: where each glyph may colour pixels (Calls::Prepare).
+// 5. Group: runs that cairo draws glyph by glyph go into shared calls.
+// 6. Draw: all of it, in cairo_show_glyphs calls, when TextLayouts goes.
+//
+// Fallbacks: without a cairo context, or in an underlined or struck-through
+// font, the DC draws the texts itself. Characters no font has are drawn by
+// Pango, as boxes. Where the clip is not one rectangle, every run is a call
+// of its own. Limit: horizontal text only.
+//
+// What each layer saves, in instructions a pass at 23 words (about 1.31
+// million with all of them; bench/count-instructions):
+// - glyphs drawn without layouts, against one PangoLayout for each different
+//   text: 738 thousand (bench/run: the pass 185 -> 96 us);
+// - each different text shaped once a pass: 251 thousand;
+// - items taken from texts before (letters, ASCII texts, other fonts): 151
+//   thousand, of which 18 thousand for other fonts;
+// - runs gathered into shared cairo calls: 64 thousand;
+// - one Pango context a pass: 7 thousand;
+// - the text found last for a first character tried first: 2 thousand, 35
+//   thousand at 102 words.
 #include "canvas/TextLayouts.h"
 
 #include <pango/pangocairo.h>
@@ -85,19 +117,15 @@ struct Shaped {
 
 }  // namespace
 
-// wxWidgets' own text drawing on cairo makes a Pango context and a layout for
-// every text it measures or draws. Here one Pango context serves all the
-// texts of the DC, each different text is shaped once, without a layout
-// (pango_itemize and pango_shape, which keep font fallback, kerning and the
-// context's font options and transformation), and its glyphs are placed
-// and measured as a one-line PangoLayout places and measures them.
+// wxWidgets makes a Pango context and a layout for every text it measures or
+// draws. pango_itemize and pango_shape keep what a layout does: font
+// fallback, kerning, the context's font options and transformation.
 //
-// One difference: wxWidgets enlarges every font it draws by the desktop's
-// text scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96), as
-// GTK does for the text of its widgets, which reflows. The picture does not
-// grow with it, so its texts keep their size in it: fonts at 96 dpi, in the
-// picture's own units. Where the desktop scales its windows, the picture's
-// bitmap is at that scale already (canvas/generic/Picture.cpp).
+// One difference from wxWidgets: it enlarges its fonts by the desktop's text
+// scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96). The
+// picture does not grow with it. Its fonts are at 96 dpi, in the picture's
+// units. A desktop that scales its windows scales the picture's bitmap
+// instead (canvas/generic/Picture.cpp).
 class TextLayouts::Impl {
 public:
     // Texts in the font and colour given, or in the DC's own where none are.
@@ -312,14 +340,13 @@ bool IsAsciiLatin(const wxString& text) {
 
 }  // namespace
 
-// A field holds many texts of one letter. pango_itemize gives such a text an
-// item of its letter's bidi level and script, the language that these give
-// and the first font of the fontset for them that has the letter: for the
-// first letter of each script it itemizes, kept here, and for other letters
-// of that script it is asked only the letter's level (the letters of one
-// script do not all go one way: Adlam's nasalization mark goes left to
-// right) and font. Horizontal text only: vertical text also follows each
-// letter's width.
+// A field holds many texts of one letter. pango_itemize gives such a text
+// its letter's bidi level and script. The language follows from these. The
+// font is the first of the fontset for them that has the letter. The item
+// of the first letter of a script is kept. Another letter of that script
+// takes it where its level and font are the same. Levels differ within a
+// script: Adlam's nasalization mark goes left to right. Vertical text would
+// also follow each letter's width.
 const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
                                                    int length) {
     if (IsAsciiLatin(text)) return AsciiLike(text);
