@@ -19,8 +19,9 @@
 // Pango, as boxes. Where the clip is not one rectangle, every run is a call
 // of its own. Limit: horizontal text only.
 //
-// What each layer saves, in instructions a pass at 23 words (about 1.31
-// million with all of them; bench/count-instructions):
+// What each layer saves, in instructions a pass at 23 words (bench/count-
+// instructions; with all of them a pass takes 1.31 million, 0.45 million of
+// which zero the new bitmap):
 // - glyphs drawn without layouts, against one PangoLayout for each different
 //   text: 738 thousand (bench/run: the pass 185 -> 96 us);
 // - each different text shaped once a pass: 251 thousand;
