@@ -36,7 +36,7 @@ first_picture() {
 }
 # The first picture, before any letter has reached the dead line.
 shows_the_start() { [ "$(read_panel "$1")" = "20 0 3 40" ]; }
-shows_the_start_at_2x() { [ "$("$READ_PANEL" --scale=2 "$1" 0 0)" = "20 0 3 40" ]; }
+shows_the_start_at_2x() { [ "$(panel_reader --scale=2 "$1" 0 0)" = "20 0 3 40" ]; }
 # The band, its label and the panel, pixel for pixel those of the normal
 # picture: a game whose texts followed the desktop's size never shows it.
 is_the_normal_start() { [ "$(differing "$work/normal.png" "$1" "$BELOW_FIELD")" -eq 0 ]; }
