@@ -20,12 +20,17 @@ if ! window_appears 30; then
     exit 1
 fi
 
+# The first picture, shot as soon as the window is there: the checks of the
+# window below take a while on a loaded machine, and the first letter reaches
+# the dead line about 1.5 s after the start.
+shoot "$work/first-shot.png"
+
 check_fixed_window
 # Its own icon, carried by the window, in every size the project has.
 check_icon_sizes "$data/icons" 16 24 32 48 64 128 256
 check_window_class "$data/io.github.letterfall.Letterfall.desktop"
 
-check_game_plays "$started"
+check_game_plays "$started" "$work/first-shot.png"
 exp_now() { read_now && read -r _ exp _ <<<"$reading"; }
 
 # Minimized, the game goes on at about the rate it had while visible.
