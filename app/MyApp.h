@@ -24,5 +24,9 @@ wxDECLARE_APP(MyApp);
 // the toolkit starts (app/gtk/ProgramName.cpp; app/generic/ProgramName.cpp
 // where the port has no such name).
 void SetProgramName();
+// Keeps the toolkit from loading a GL driver that the game never draws with,
+// unless the user asks for GL (app/gtk/UnusedGl.cpp; app/generic/UnusedGl.cpp
+// elsewhere). Called before the toolkit starts.
+void DisableUnusedGl();
 
 #endif

@@ -120,6 +120,8 @@ BENCHMARK(BM_CopyToScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // The library as the game starts it.
+    DisableUnusedGl();
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) return 1;

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Runs one program on the current display (X11 or Wayland) for a fixed wall
 # time and prints one record of what it counted, for bench/report.py:
-#   LABEL... seconds ticks pictures passes program_ns xvfb_ns weston_ns wineserver_ns first_ms window_ms peak_kib
+#   LABEL... seconds ticks pictures passes program_ns xvfb_ns weston_ns wineserver_ns first_ms window_ms rss_kib pss_kib peak_kib
 # (LABEL's words first, then the figures, separated by blanks; "-" where a
-# figure does not apply). CPU is in nanoseconds on a CPU over the measured
+# figure does not apply). Memory is the program's at the end of the measured
+# time: resident (RSS), its proportional share, which splits each page shared
+# with other processes among them (PSS), and the peak resident memory of its
+# whole run. CPU is in nanoseconds on a CPU over the measured
 # time: the program's, its X server's (X_SERVER_PID, the Xvfb of the session:
 # on Wayland the one weston draws into), the compositor's (WESTON_PID, with
 # the clients weston starts itself: its shell and its keyboard) and, under
 # Wine, the prefix's wineserver's, which a Windows kernel would spend in its
 # place.
-#   measure-one.sh LABEL COUNTER SECONDS PROGRAM
+#   measure-one.sh LABEL COUNTER SECONDS PROGRAM [ARGS...]
 # COUNTER: the screen counter to preload (bench/ScreenCounter.cpp), or "wine"
 # for a Windows build with its counter linked in (bench/msw/ScreenCounter.cpp),
 # which then runs under Wine (tests/wine.sh, inside tests/with-wine.sh).
@@ -17,7 +20,9 @@
 # until N runs have said so in DIR, so that runs in other sessions measure
 # the same span of time.
 set -u
-label=$1 counter=$2 seconds=$3 program=$4
+label=$1 counter=$2 seconds=$3
+shift 3
+program=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -72,9 +77,9 @@ wait_for_parties() {
 started=$(now_ns)
 if [ "$counter" = wine ]; then
     # Wine's Z: drive is the root of this machine's files.
-    SCREEN_COUNTER_FILE=Z:$work/counts "$here/../tests/wine.sh" "$program" >/dev/null 2>"$work/err" &
+    SCREEN_COUNTER_FILE=Z:$work/counts "$here/../tests/wine.sh" "${program[@]}" >/dev/null 2>"$work/err" &
 else
-    LD_PRELOAD=$counter SCREEN_COUNTER_FILE=$work/counts "$program" >/dev/null 2>"$work/err" &
+    LD_PRELOAD=$counter SCREEN_COUNTER_FILE=$work/counts "${program[@]}" >/dev/null 2>"$work/err" &
 fi
 pid=$!
 window_ms=-
@@ -96,7 +101,9 @@ sleep "$seconds"
 read -r memory2 client2 paint2 _ ticks2 <<<"$(counts)"
 read -r xvfb2 weston2 wine2 <<<"$(servers_ns)"
 cpu2=$(cpu_ns "$pid") t2=$(now_ns)
-peak_kib=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+read -r rss_kib peak_kib < <(awk '/^VmRSS:/ { rss = $2 } /^VmHWM:/ { peak = $2 }
+    END { print rss, peak }' "/proc/$pid/status")
+pss_kib=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")
 
 difference() { if [ "$1" = - ]; then echo -; else echo $(($2 - $1)); fi; }
 first_ms=-
@@ -104,6 +111,6 @@ first_ms=-
 echo "$label" $(((t2 - t1) / 1000))e-6 $((ticks2 - ticks1)) $((client2 + paint2 - client1 - paint1)) \
     $((memory2 - memory1)) $((cpu2 - cpu1)) "$(difference "$xvfb1" "$xvfb2")" \
     "$(difference "$weston1" "$weston2")" "$(difference "$wine1" "$wine2")" \
-    "$first_ms" "$window_ms" "$peak_kib"
+    "$first_ms" "$window_ms" "$rss_kib" "$pss_kib" "$peak_kib"
 [ -s "$work/err" ] && sed "s/^/  $label stderr: /" "$work/err" >&2
 exit 0

@@ -6,8 +6,9 @@ ranges, and the game's CPU per tick as a multiple of the kept-theme floor's.
 Each record is one run: MODE ROUND DISPLAY PROGRAM, then the figures that
 measure-one.sh prints. MODE is "turn" (the program alone, one run after
 another), "pair" (the game and the floor at the same time, each in its own
-session; ROUND numbers the pair) or "against" (likewise, the game beside the
-game built from another commit)."""
+session; ROUND numbers the pair), "reference" (likewise, the game beside the
+straightforward version of it) or "against" (the game beside the game built
+from another commit)."""
 
 import statistics
 import sys
@@ -15,8 +16,9 @@ from collections import defaultdict
 
 GAME = "letterfall"
 FLOOR = "blit_floor_kept_theme"
+REFERENCE = "reference"
 FIGURES = ("seconds", "ticks", "pictures", "passes", "cpu", "xvfb", "weston", "wineserver",
-           "first", "window", "peak")
+           "first", "window", "rss", "pss", "peak")
 SERVERS = (("xvfb", "Xvfb"), ("weston", "weston"), ("wineserver", "wineserver"))
 
 
@@ -60,25 +62,40 @@ def median(values):
     return statistics.median(values) if values else None
 
 
+def unshown(run):
+    """The share of the run's composed pictures that no paint showed, in per cent."""
+    if not run["passes"]:
+        return None
+    return 100 * max(0, run["passes"] - run["pictures"]) / run["passes"]
+
+
+def shown(value, digits, width):
+    """A figure right-aligned in a column, "-" where it has none."""
+    return f"{'-' if value is None else f'{value:.{digits}f}':>{width}}"
+
+
 def turns_table(runs):
     servers = [(key, name) for key, name in SERVERS if any(r[key] is not None for r in runs)]
     rounds = len({r["round"] for r in runs})
     print(f"In turns: each program alone in its own session, one after another; "
           f"{rounds} round{'s' if rounds > 1 else ''}, medians [ranges]")
-    header = f"{'':34} {'ticks/s':>7} {'pics/s':>6} {'pass/s':>6} {'ms/tick':>19}"
+    header = f"{'':34} {'ticks/s':>7} {'pics/s':>6} {'pass/s':>6} {'unshown':>7} {'ms/tick':>19}"
     header += "".join(f" {name + ' ms/tick':>19}" for _, name in servers)
-    print(header + f" {'first':>6} {'window':>6} {'peakMiB':>7}")
+    print(header + f" {'first':>6} {'window':>6} {'RSS':>5} {'PSS':>5} {'peak':>5}")
     groups = defaultdict(list)
     for run in runs:
         groups[(run["display"], run["program"])].append(run)
     for (display, program), group in groups.items():
         rate = lambda key: median(r[key] / r["seconds"] for r in group)  # noqa: E731
+        mib = lambda key: median(r[key] / 1024 for r in group if r[key] is not None)  # noqa: E731
+        share = median(unshown(r) for r in group)
         line = f"{display + ' ' + program:34} {rate('ticks'):7.1f} {rate('pictures'):6.1f}"
-        line += f" {rate('passes'):6.1f} {spread([r['cpu'] for r in group], 3):>19}"
+        line += f" {rate('passes'):6.1f} {'-' if share is None else f'{share:.0f}%':>7}"
+        line += f" {spread([r['cpu'] for r in group], 3):>19}"
         line += "".join(f" {spread([r[key] for r in group], 3):>19}" for key, _ in servers)
         first, window = median(r["first"] for r in group), median(r["window"] for r in group)
-        line += f" {first:6.0f} {'-' if window is None else f'{window:.0f}':>6}"
-        print(line + f" {median(r['peak'] for r in group) / 1024:7.1f}")
+        line += f" {shown(first, 0, 6)} {shown(window, 0, 6)}"
+        print(line + f" {shown(mib('rss'), 1, 5)} {shown(mib('pss'), 1, 5)} {shown(mib('peak'), 1, 5)}")
 
 
 def ratios(runs, key, other):
@@ -116,6 +133,7 @@ def main():
     turns = [r for r in runs if r["mode"] == "turn"]
     pairs = [r for r in runs if r["mode"] == "pair"]
     against = [r for r in runs if r["mode"] == "against"]
+    reference = [r for r in runs if r["mode"] == "reference"]
     if turns:
         turns_table(turns)
         print()
@@ -127,6 +145,12 @@ def main():
                     for display in {r["display"] for r in pairs})
         ratio_table(pairs, f"In simultaneous pairs ({count} on each display), {GAME} beside {FLOOR}, "
                     "each in its own session, CPU per tick (ratio: pair by pair)")
+    if reference:
+        print()
+        count = sum(r["program"] == GAME for r in reference)
+        ratio_table(reference, f"In simultaneous pairs ({count}), {GAME} beside the straightforward "
+                    f"version, {REFERENCE}, each in its own session, CPU per tick (ratio: pair by pair)",
+                    REFERENCE)
     others = sorted({r["program"] for r in against} - {GAME})
     for other in others:
         print()

@@ -46,15 +46,13 @@ void MoveAndDrawWords(wxDC& dc, WordList& words, Status& status) {
 }
 
 void DrawLabel(wxDC& dc) {
-    dc.SetTextForeground(kLabelColour);
-    dc.SetFont(wxFont(kLabelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    TextLayouts(dc).Draw("DEAD LINE", kLabelPosition.x, kLabelPosition.y);
+    const wxFont font(kLabelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    TextLayouts(dc, font, kLabelColour).Draw("DEAD LINE", kLabelPosition.x, kLabelPosition.y);
 }
 
 void DrawPanel(wxDC& dc, const Status& status) {
-    dc.SetTextForeground(kPanelColour);
-    dc.SetFont(wxFont(kPanelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
-                      wxFONTWEIGHT_NORMAL, false, kPanelFace));
+    const wxFont font(kPanelPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                      false, kPanelFace);
     const struct {
         const char* format;
         long long value;
@@ -65,7 +63,7 @@ void DrawPanel(wxDC& dc, const Status& status) {
         {"LIFE :%4lld", status.m_life, {170, 315}},
         {"NEXT :%4lld", status.m_next, {170, 335}},
     };
-    TextLayouts texts(dc);
+    TextLayouts texts(dc, font, kPanelColour);
     for (const auto& row : rows) {
         // Room for a five-letter label, the colon, any 64-bit value and the terminator.
         char text[32];

@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/font.h>
 #include <wx/string.h>
 
 #include "game/WordField.h"
@@ -17,7 +19,12 @@
 // at once.
 class TextLayouts {
 public:
+    // Texts in the font and text colour the DC has now.
     explicit TextLayouts(wxDC& dc);
+    // Texts in this font and colour. The DC takes them as its own only where
+    // the port draws the texts through it: setting them on a DC costs a
+    // pass more than the rest of its texts' setup.
+    TextLayouts(wxDC& dc, const wxFont& font, const wxColour& colour);
     ~TextLayouts();
     TextLayouts(const TextLayouts&) = delete;
     TextLayouts& operator=(const TextLayouts&) = delete;

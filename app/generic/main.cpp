@@ -8,6 +8,7 @@
 // them (not even wxWidgets' warning for arguments that are not valid UTF-8).
 int main(int argc, char** argv) {
     SetProgramName();
+    DisableUnusedGl();
     char* programName = argc > 0 ? argv[0] : nullptr;
     char* args[] = {programName, nullptr};
     int count = programName ? 1 : 0;

@@ -43,6 +43,12 @@ private:
 
 TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
 
+TextLayouts::TextLayouts(wxDC& dc, const wxFont& font, const wxColour& colour) {
+    dc.SetTextForeground(colour);
+    dc.SetFont(font);
+    m_impl = std::make_unique<Impl>(dc);
+}
+
 TextLayouts::~TextLayouts() = default;
 
 TextExtent TextLayouts::Measure(const wxString& text) { return m_impl->Measure(text); }

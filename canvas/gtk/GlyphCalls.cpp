@@ -39,10 +39,10 @@ void Calls::Add(const Run& run, int x, int y) {
     m_placed.push_back({&run, x, y, run.ink.Moved(x, y)});
 }
 
-// Cairo draws a call's glyphs one by one, just as calls of their own would,
-// as long as no glyph's ink meets the box around those before it. Otherwise
-// it gathers their coverage first, cut to that box, which colours other
-// pixels where glyphs come close or reach past their boxes.
+// Cairo draws a call's glyphs one by one, as calls of their own would, while
+// no glyph's ink meets the box around those before it. Otherwise it gathers
+// their coverage first, cut to that box. That colours other pixels where
+// glyphs come close or reach past their boxes.
 bool Calls::Takes(const Call& call, const Placed& placed) const {
     if (placed.run->font.get() != call.font) return false;
     Box box = call.around;
@@ -83,9 +83,9 @@ std::vector<int> Calls::Depths() const {
 }
 
 // Each run goes to cairo whole, as a layout's runs do. Within a depth,
-// nothing meets anything else, and the runs that cairo draws glyph by glyph
-// on their own are gathered, from left to right, into as few calls as cairo
-// draws glyph by glyph too; every other run is a call of its own.
+// nothing meets anything else. Runs that cairo draws glyph by glyph go, from
+// left to right, into as few calls as cairo also draws glyph by glyph. Every
+// other run is a call of its own.
 void Calls::Draw() {
     if (m_placed.empty()) return;
     const std::vector<int> depths = Depths();
@@ -132,8 +132,8 @@ void Calls::Draw() {
 }
 
 // Where glyphs may go to cairo together: inside the clip, when it is one
-// rectangle. Cairo cuts the glyphs of a call that reaches past the clip to
-// the box around them all, past which some glyph images reach.
+// rectangle. A call that reaches past the clip is cut to the box around its
+// glyphs. Some glyph images reach past that box.
 Box Calls::OpenArea() const {
     Box open;
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(m_cairo);

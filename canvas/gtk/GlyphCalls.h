@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-// Runs of glyphs that Pango shaped, put on a cairo context in as few calls
-// of cairo_show_glyphs as give the very picture that one call for each run,
-// in the order added, gives: pango_cairo_show_layout draws a layout's runs
-// so.
+// Runs of glyphs that Pango shaped, put on a cairo context.
+// pango_cairo_show_layout draws each run in a cairo_show_glyphs call of its
+// own, in order. Calls draws them in fewer calls, where that gives the very
+// same pixels.
 namespace glyphs {
 
 // A rectangle in the picture's units.

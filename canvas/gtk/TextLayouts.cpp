@@ -1,3 +1,36 @@
+// Text drawing on wxGTK: a map of this file and GlyphCalls.
+//
+// The rule: every text gets the pixels, size and place that a one-line
+// PangoLayout drawn with pango_cairo_show_layout gives it. The tests
+// text_drawing, text_drawing_subpixel and scene guard it, against
+// tests/canvas/gtk/LayoutTexts.cpp.
+//
+// The pipeline, for each different text of a pass:
+// 1. Find: a text met before in the pass is taken as it was shaped.
+// 2. Shape: pango_itemize, or the item of a text before it (LetterLike,
+//    AsciiLike), then pango_shape for each item.
+// 3. Place: the glyphs where a layout puts them, and the text's size.
+// 4. Grow the inks: where each glyph may colour pixels (Calls::Prepare).
+// 5. Group: runs that cairo draws glyph by glyph go into shared calls.
+// 6. Draw: all of it, in cairo_show_glyphs calls, when TextLayouts goes.
+//
+// Fallbacks: without a cairo context, or in an underlined or struck-through
+// font, the DC draws the texts itself. Characters no font has are drawn by
+// Pango, as boxes. Where the clip is not one rectangle, every run is a call
+// of its own. Limit: horizontal text only.
+//
+// What each layer saves, in instructions a pass at 23 words (bench/count-
+// instructions; with all of them a pass takes 1.31 million, 0.45 million of
+// which zero the new bitmap):
+// - glyphs drawn without layouts, against one PangoLayout for each different
+//   text: 738 thousand (bench/run: the pass 185 -> 96 us);
+// - each different text shaped once a pass: 251 thousand;
+// - items taken from texts before (letters, ASCII texts, other fonts): 151
+//   thousand, of which 18 thousand for other fonts;
+// - runs gathered into shared cairo calls: 64 thousand;
+// - one Pango context a pass: 7 thousand;
+// - the text found last for a first character tried first: 2 thousand, 35
+//   thousand at 102 words.
 #include "canvas/TextLayouts.h"
 
 #include <pango/pangocairo.h>
@@ -27,6 +60,44 @@ cairo_t* CairoOf(wxDC& dc) {
 struct ItemFree {
     void operator()(PangoItem* item) const { pango_item_free(item); }
 };
+
+// One Pango context for all the texts drawn through one cairo context. It is
+// made with the first of them and goes with the cairo context, so each pass
+// makes its own, once.
+struct SharedContext {
+    PangoContext* pango;
+    // The context's font description as it was made, before any text's font.
+    PangoFontDescription* madeWith;
+    // The TextLayouts whose font the context has now.
+    unsigned fontOf = 0;
+    // The first Latin item at bidi level 0 that itemizing gave, in any font.
+    std::unique_ptr<PangoItem, ItemFree> latin;
+
+    ~SharedContext() {
+        pango_font_description_free(madeWith);
+        g_object_unref(pango);
+    }
+};
+
+SharedContext* SharedContextOf(cairo_t* cairo) {
+    static const cairo_user_data_key_t key{};
+    auto* shared = static_cast<SharedContext*>(cairo_get_user_data(cairo, &key));
+    if (shared) {
+        // The cairo context's transformation and font options as they are now.
+        pango_cairo_update_context(cairo, shared->pango);
+        return shared;
+    }
+    PangoContext* pango = pango_cairo_create_context(cairo);
+    shared = new SharedContext{
+        pango, pango_font_description_copy(pango_context_get_font_description(pango)), 0, {}};
+    const auto free = [](void* data) { delete static_cast<SharedContext*>(data); };
+    if (cairo_set_user_data(cairo, &key, shared, free) != CAIRO_STATUS_SUCCESS) {
+        free(shared);
+        return nullptr;
+    }
+    return shared;
+}
+
 struct CoverageUnref {
     void operator()(PangoCoverage* coverage) const { pango_coverage_unref(coverage); }
 };
@@ -47,42 +118,45 @@ struct Shaped {
 
 }  // namespace
 
-// wxWidgets' own text drawing on cairo makes a Pango context and a layout for
-// every text it measures or draws. Here one Pango context serves all the
-// texts of the DC, each different text is shaped once, without a layout
-// (pango_itemize and pango_shape, which keep font fallback, kerning and the
-// context's font options and transformation), and its glyphs are placed
-// and measured as a one-line PangoLayout places and measures them.
+// wxWidgets makes a Pango context and a layout for every text it measures or
+// draws. pango_itemize and pango_shape keep what a layout does: font
+// fallback, kerning, the context's font options and transformation.
 //
-// One difference: wxWidgets enlarges every font it draws by the desktop's
-// text scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96), as
-// GTK does for the text of its widgets, which reflows. The picture does not
-// grow with it, so its texts keep their size in it: fonts at 96 dpi, in the
-// picture's own units. Where the desktop scales its windows, the picture's
-// bitmap is at that scale already (canvas/generic/Picture.cpp).
+// One difference from wxWidgets: it enlarges its fonts by the desktop's text
+// scaling (GNOME's large text, GDK_DPI_SCALE, an Xft.dpi above 96). The
+// picture does not grow with it. Its fonts are at 96 dpi, in the picture's
+// units. A desktop that scales its windows scales the picture's bitmap
+// instead (canvas/generic/Picture.cpp).
 class TextLayouts::Impl {
 public:
-    explicit Impl(wxDC& dc)
+    // Texts in the font and colour given, or in the DC's own where none are.
+    Impl(wxDC& dc, const wxFont* font, const wxColour* colour)
+        : Impl(dc, font ? *font : dc.GetFont(), colour ? *colour : dc.GetTextForeground()) {
+        if (m_pango || !font) return;
+        // The DC draws the texts itself, in its own font and colour.
+        dc.SetTextForeground(*colour);
+        dc.SetFont(*font);
+    }
+
+    Impl(wxDC& dc, const wxFont& font, const wxColour& colour)
         : m_dc(dc),
-          m_cairo(Shapes(dc.GetFont()) ? CairoOf(dc) : nullptr),
-          m_pango(m_cairo ? pango_cairo_create_context(m_cairo) : nullptr) {
+          m_cairo(Shapes(font) ? CairoOf(dc) : nullptr),
+          m_shared(m_cairo ? SharedContextOf(m_cairo) : nullptr),
+          m_pango(m_shared ? m_shared->pango : nullptr) {
         if (!m_pango) return;
         // What a layout's font description does: the fields it sets over the
         // context's.
-        PangoFontDescription* font =
-            pango_font_description_copy_static(pango_context_get_font_description(m_pango));
-        pango_font_description_merge(font, dc.GetFont().GetNativeFontInfo()->description, TRUE);
-        pango_context_set_font_description(m_pango, font);
-        pango_font_description_free(font);
+        m_font = pango_font_description_copy(m_shared->madeWith);
+        pango_font_description_merge(m_font, font.GetNativeFontInfo()->description, TRUE);
         if (pango_context_get_round_glyph_positions(m_pango))
             m_shapeFlags = PANGO_SHAPE_ROUND_POSITIONS;
-        m_calls.emplace(m_cairo, dc.GetTextForeground());
+        m_calls.emplace(m_cairo, colour);
     }
 
     ~Impl() {
         if (!m_pango) return;
         m_calls->Draw();
-        g_object_unref(m_pango);
+        pango_font_description_free(m_font);
     }
 
     // The field holds at most 26 different letters, which a word's first
@@ -124,17 +198,32 @@ private:
         return font.IsOk() && !font.GetUnderlined() && !font.GetStrikethrough();
     }
 
+    // Gives the shared context this one's font.
+    void UseFont() {
+        if (m_shared->fontOf == m_id) return;
+        pango_context_set_font_description(m_pango, m_font);
+        m_shared->fontOf = m_id;
+    }
+
     void Shape(Shaped& shaped);
     const PangoAnalysis* LetterLike(const wxString& text, const char* utf8, int length);
+    const PangoAnalysis* AsciiLike(const wxString& text);
     void Remember(const wxString& text, const PangoItem& item);
+    void Adopt(const PangoItem& item);
+    PangoFont* FirstFont(const PangoAnalysis& analysis);
     static void Collect(glyphs::Run& run, const PangoGlyphString& shaped);
     static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
 
     wxDC& m_dc;
-    // Null when the DC has no font, no cairo context or a font that needs a
+    // Null when there is no font, no cairo context or a font that needs a
     // layout: the DC then measures and draws the texts itself.
     cairo_t* m_cairo;
+    SharedContext* m_shared;
     PangoContext* m_pango;
+    PangoFontDescription* m_font = nullptr;
+    // Tells this TextLayouts from every other that shares the context.
+    const unsigned m_id = ++s_made;
+    static unsigned s_made;
     PangoShapeFlags m_shapeFlags = PANGO_SHAPE_NONE;
     // A deque, so that the runs drawn keep their addresses as texts are added.
     std::deque<Shaped> m_shaped;
@@ -144,6 +233,8 @@ private:
     std::vector<Letter> m_letters;
     std::optional<glyphs::Calls> m_calls;
 };
+
+unsigned TextLayouts::Impl::s_made = 0;
 
 // What pango_layout_set_text and pango_layout_get_pixel_size do for one line
 // of text, and how pango_cairo_show_layout then places its glyphs.
@@ -196,6 +287,7 @@ void TextLayouts::Impl::Shape(Shaped& shaped) {
     } else {
         // A layout takes its direction from the text's first strong letter,
         // as weak left-to-right does.
+        UseFont();
         GList* logical = pango_itemize_with_base_dir(m_pango, PANGO_DIRECTION_WEAK_LTR, text, 0,
                                                      length, nullptr, nullptr);
         items = pango_reorder_items(logical);
@@ -233,18 +325,32 @@ bool IsLetter(const wxString& text) {
            script != G_UNICODE_SCRIPT_INHERITED && script != G_UNICODE_SCRIPT_UNKNOWN;
 }
 
+// Printable ASCII with a letter among them, as the panel's and the label's
+// texts are. Pango itemizes such a text as one Latin item at bidi level 0:
+// its other characters take the script of its letters, and none of them
+// goes right to left.
+bool IsAsciiLatin(const wxString& text) {
+    bool letter = false;
+    for (const wxUniChar c : text) {
+        const wxUint32 value = c.GetValue();
+        if (value < 0x20 || value > 0x7e) return false;
+        letter = letter || (value >= 'A' && value <= 'Z') || (value >= 'a' && value <= 'z');
+    }
+    return letter;
+}
+
 }  // namespace
 
-// A field holds many texts of one letter. pango_itemize gives such a text an
-// item of its letter's bidi level and script, the language that these give
-// and the first font of the fontset for them that has the letter: for the
-// first letter of each script it itemizes, kept here, and for other letters
-// of that script it is asked only the letter's level (the letters of one
-// script do not all go one way: Adlam's nasalization mark goes left to
-// right) and font. Horizontal text only: vertical text also follows each
-// letter's width.
+// A field holds many texts of one letter. pango_itemize gives such a text
+// its letter's bidi level and script. The language follows from these. The
+// font is the first of the fontset for them that has the letter. The item
+// of the first letter of a script is kept. Another letter of that script
+// takes it where its level and font are the same. Levels differ within a
+// script: Adlam's nasalization mark goes left to right. Vertical text would
+// also follow each letter's width.
 const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const char* utf8,
                                                    int length) {
+    if (IsAsciiLatin(text)) return AsciiLike(text);
     if (!IsLetter(text)) return nullptr;
     const gunichar c = text[0].GetValue();
     const auto letter = std::find_if(m_letters.begin(), m_letters.end(), [c](const Letter& letter) {
@@ -265,22 +371,63 @@ const PangoAnalysis* TextLayouts::Impl::LetterLike(const wxString& text, const c
     return &analysis;
 }
 
+// Such a text gets the Latin item that itemizing gave a text before it, where
+// that item's font comes first in the fontset and has all its characters.
+const PangoAnalysis* TextLayouts::Impl::AsciiLike(const wxString& text) {
+    auto latin = std::find_if(m_letters.begin(), m_letters.end(), [](const Letter& letter) {
+        return letter.item->analysis.script == G_UNICODE_SCRIPT_LATIN;
+    });
+    if (latin == m_letters.end()) {
+        if (!m_shared->latin) return nullptr;
+        Adopt(*m_shared->latin);
+        latin = m_letters.end() - 1;
+    }
+    if (latin->item->analysis.level != 0 || !latin->coverage) return nullptr;
+    for (const wxUniChar c : text)
+        if (pango_coverage_get(latin->coverage.get(), c.GetValue()) == PANGO_COVERAGE_NONE)
+            return nullptr;
+    return &latin->item->analysis;
+}
+
 void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
-    if (!IsLetter(text) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity)) return;
+    if (!(IsLetter(text) || IsAsciiLatin(text)) || PANGO_GRAVITY_IS_VERTICAL(item.analysis.gravity))
+        return;
+    if (item.analysis.script == G_UNICODE_SCRIPT_LATIN && item.analysis.level == 0 &&
+        !m_shared->latin)
+        m_shared->latin.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
     for (const Letter& letter : m_letters)
         if (letter.item->analysis.script == item.analysis.script) return;
     Letter& letter = m_letters.emplace_back();
     letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+    // What the font has, as pango_font_has_char, which itemizing asks, tells.
+    PangoFont* first = FirstFont(item.analysis);
+    if (first && first == item.analysis.font)
+        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+}
 
-    // The fontset that itemizing chose from: for the context's font
-    // description, at the letter's gravity, and for its language.
-    PangoFontDescription* font =
-        pango_font_description_copy_static(pango_context_get_font_description(m_pango));
-    pango_font_description_set_gravity(font, static_cast<PangoGravity>(item.analysis.gravity));
+// An item of another font: its script, level, gravity and language are the
+// context's and the text's, not the font's. It takes the font that itemizing
+// would give it in this one's font.
+void TextLayouts::Impl::Adopt(const PangoItem& item) {
+    Letter& letter = m_letters.emplace_back();
+    letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
+    PangoFont* first = FirstFont(item.analysis);
+    if (!first) return;
+    PangoAnalysis& analysis = letter.item->analysis;
+    g_object_unref(analysis.font);
+    analysis.font = PANGO_FONT(g_object_ref(first));
+    letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+}
+
+// The first font of the fontset that itemizing chooses from for an item: for
+// this one's font, at the item's gravity, and for its language.
+PangoFont* TextLayouts::Impl::FirstFont(const PangoAnalysis& analysis) {
+    PangoFontDescription* font = pango_font_description_copy_static(m_font);
+    pango_font_description_set_gravity(font, static_cast<PangoGravity>(analysis.gravity));
     std::unique_ptr<PangoFontset, glyphs::ObjectUnref> fontset(
-        pango_context_load_fontset(m_pango, font, item.analysis.language));
+        pango_context_load_fontset(m_pango, font, analysis.language));
     pango_font_description_free(font);
-    if (!fontset) return;
+    if (!fontset) return nullptr;
     PangoFont* first = nullptr;
     pango_fontset_foreach(
         fontset.get(),
@@ -289,9 +436,7 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
             return TRUE;
         },
         &first);
-    // What the font has, as pango_font_has_char, which itemizing asks, tells.
-    if (first == item.analysis.font)
-        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+    return first;
 }
 
 // The run's glyphs and their inks, in Pango units from its left end on the
@@ -345,7 +490,10 @@ void TextLayouts::Impl::Place(glyphs::Run& run, int start, int baseline,
     }
 }
 
-TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
+TextLayouts::TextLayouts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc, nullptr, nullptr)) {}
+
+TextLayouts::TextLayouts(wxDC& dc, const wxFont& font, const wxColour& colour)
+    : m_impl(std::make_unique<Impl>(dc, &font, &colour)) {}
 
 TextLayouts::~TextLayouts() = default;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """bench/report.py: CPU per tick from the records' nanoseconds, medians and
-ranges, and the game over the floor pair by pair, not median over median."""
+ranges, the game over the floor and over the reference pair by pair, not
+median over median, memory in MiB and the share of pictures never shown."""
 
 import io
 import os
@@ -12,11 +13,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "bench"))
 import report  # noqa: E402
 
 
-def record(label, ticks, cpu_ms, xvfb_ms="-", weston_ms="-", window="-"):
-    """One run of 10 s; CPU given in milliseconds, written as nanoseconds."""
+def record(label, ticks, cpu_ms, xvfb_ms="-", weston_ms="-", window="-", pictures=None,
+           passes=0, memory_kib=("40960", "20480", "40960")):
+    """One run of 10 s; CPU given in milliseconds, written as nanoseconds;
+    memory as RSS, PSS and peak in KiB."""
     ns = lambda ms: "-" if ms == "-" else str(int(ms * 1e6))  # noqa: E731
-    return (f"{label} 10.0 {ticks} {ticks} 0 {ns(cpu_ms)} {ns(xvfb_ms)} {ns(weston_ms)} - "
-            f"150 {window} 40960")
+    pictures = ticks if pictures is None else pictures
+    return (f"{label} 10.0 {ticks} {pictures} {passes} {ns(cpu_ms)} {ns(xvfb_ms)} {ns(weston_ms)} - "
+            f"150 {window} {' '.join(memory_kib)}")
 
 
 class ReportTest(unittest.TestCase):
@@ -71,6 +75,36 @@ class ReportTest(unittest.TestCase):
         ratios = self.row(text, "In turns, letterfall against", "wayland the program's CPU")
         self.assertIn("2.50", ratios, msg=ratios)
         self.assertNotIn("x11 the program's CPU", text[text.index("In turns, letterfall"):])
+
+    def test_turns_show_memory_in_mib_and_the_pictures_never_shown(self):
+        text = self.report([
+            # 600 pictures composed, 450 shown: a quarter never shown.
+            record("turn 1 wayland letterfall", 600, 900, pictures=450, passes=600,
+                   memory_kib=("46080", "25600", "47104")),
+            record("turn 2 wayland letterfall", 600, 900, pictures=300, passes=600,
+                   memory_kib=("44032", "25600", "45056")),
+            # No pass, no tick, no picture: nothing per tick, nothing unshown.
+            record("turn 1 wayland blank_frame", 0, 50, pictures=0,
+                   memory_kib=("40960", "20480", "41984")),
+        ])
+        game = self.row(text, "In turns", "wayland letterfall")
+        for figure in ("38%", "44.0", "25.0", "45.0"):
+            self.assertIn(figure, game.split(), msg=f"{figure}: {game}")
+        blank = self.row(text, "In turns", "wayland blank_frame").split()
+        self.assertEqual(blank[-3:], ["40.0", "20.0", "41.0"], msg=blank)
+        self.assertEqual(blank[5:7], ["-", "-"], msg="unshown and CPU per tick: " + " ".join(blank))
+
+    def test_reference_pairs_give_the_ratio_pair_by_pair(self):
+        text = self.report([
+            record("reference 1 x11 letterfall", 500, 400),
+            record("reference 1 x11 reference", 500, 1000),
+            record("reference 2 x11 reference", 400, 1200),
+            record("reference 2 x11 letterfall", 500, 500),
+        ])
+        row = self.row(text, "In simultaneous pairs (2), letterfall beside the straightforward",
+                       "x11 the program's CPU")
+        # 0.8 / 2.0 and 1.0 / 3.0.
+        self.assertIn("0.37 [0.33-0.40]", row, msg=row)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
 
+#include "app/MyApp.h"
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    DisableUnusedGl();
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) return 1;

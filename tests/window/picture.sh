@@ -277,8 +277,13 @@ shoot_from_screen() {
             +repage "$1"
 }
 
+# panel_reader ARGS...: READ_PANEL, a wxWidgets program too, without GL, as
+# the game runs. GTK would otherwise load the GL driver on an X display where
+# no GTK program did so before it (the game does not): from a cold disk that
+# takes seconds, and the first reading would come too late.
+panel_reader() { GDK_GL=disable "$READ_PANEL" "$@"; }
 # read_panel FILE [MIN_EXP] -> "LEVEL EXP LIFE NEXT"; needs READ_PANEL set.
-read_panel() { "$READ_PANEL" "$1" 0 0 ${2:+"$2"}; }
+read_panel() { panel_reader "$1" 0 0 ${2:+"$2"}; }
 # shoot FILE: a screenshot of the game's picture; a test may define its own.
 shoot() { import -window "$win" "$1" 2>/dev/null; }
 # read_now: shoots the picture and reads its panel into $reading; the time it

@@ -43,7 +43,7 @@ shows_the_start() { [ "$(read_panel "$1")" = "20 0 3 40" ]; }
 # dead line.
 starts_at() {
     [ "$(pixel "$2" $((5 * $1)) $((295 * $1)))" = "255,220,255" ] &&
-        [ "$("$READ_PANEL" --scale="$1" "$2" 0 0)" = "20 0 3 40" ]
+        [ "$(panel_reader --scale="$1" "$2" 0 0)" = "20 0 3 40" ]
 }
 shows_the_start_at_2x() { starts_at 2 "$1"; }
 # The band, its label and the panel, pixel for pixel those of the normal

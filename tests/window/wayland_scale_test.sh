@@ -21,7 +21,7 @@ if ! wait_until 30 find_picture; then
 fi
 pass "a picture at $PICTURE_SCALE times the size, its band whole"
 shoot_from_screen "$work/shot.png"
-reading=$("$READ_PANEL" --scale="$PICTURE_SCALE" "$work/shot.png" 0 0)
+reading=$(panel_reader --scale="$PICTURE_SCALE" "$work/shot.png" 0 0)
 check "its panel reads as texts drawn at scale $PICTURE_SCALE (read: $reading)" \
     grep -qE '^20 [0-9]+ 3 [0-9]+$' <<<"$reading"
 check_lines "$work/shot.png" "$PICTURE_SCALE" "scale $PICTURE_SCALE"

@@ -1,10 +1,10 @@
 #ifndef LETTERFALL_TESTS_CANVAS_GTK_LAYOUTTEXTS_H
 #define LETTERFALL_TESTS_CANVAS_GTK_LAYOUTTEXTS_H
 
-// The game's texts as its first wxGTK version drew them, kept to compare the
-// picture with: one PangoLayout for each different text of a DC, measured
-// with pango_layout_get_pixel_size and drawn with pango_cairo_show_layout.
-// Fonts at 96 dpi in the picture's units, as the game has them.
+// The reference for the game's own text drawing: one PangoLayout for each
+// different text of a DC, measured with pango_layout_get_pixel_size and drawn
+// with pango_cairo_show_layout. Fonts at 96 dpi in the picture's units, as
+// the game has them.
 #include <wx/dc.h>
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
-// The game's texts drawn from their glyphs give the picture that laying each
-// text out with a PangoLayout gave (tests/canvas/gtk/LayoutTexts.cpp): the
-// same pixels, sizes and word positions, at scale 1 and 2. Needs a display.
+// The game's own text drawing (canvas/gtk/TextLayouts.cpp) against a
+// PangoLayout for each text (tests/canvas/gtk/LayoutTexts.cpp): the same
+// pixels, sizes and word positions, at scale 1 and 2. Needs a display.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -49,8 +49,8 @@ wxImage Compose(double scale, const std::function<void(wxDC&)>& drawTexts,
     return bitmap.ConvertToImage();
 }
 
-wxImage TodaysPass(double scale, WordList& words, Status& status, Shifted shifted,
-                   Clip clip = Clip::kNone) {
+wxImage PangoLayoutPass(double scale, WordList& words, Status& status, Shifted shifted,
+                        Clip clip = Clip::kNone) {
     const int wordShift = shifted == Shifted::kWords;
     const int labelShift = shifted == Shifted::kLabel;
     const int panelShift = shifted == Shifted::kPanel;
@@ -83,7 +83,7 @@ wxImage TodaysPass(double scale, WordList& words, Status& status, Shifted shifte
         clip);
 }
 
-wxImage NewPass(double scale, WordList& words, Status& status, Clip clip = Clip::kNone) {
+wxImage GamePass(double scale, WordList& words, Status& status, Clip clip = Clip::kNone) {
     return Compose(
         scale,
         [&](wxDC& dc) {
@@ -144,31 +144,32 @@ std::string Describe(const WordList& words) {
 
 class TextDrawingTest : public testing::TestWithParam<double> {};
 
-TEST_P(TextDrawingTest, RandomFieldsGiveTodaysPicture) {
+TEST_P(TextDrawingTest, RandomFieldsDrawAsPangoLayouts) {
     const double scale = GetParam();
     for (unsigned seed = 1; seed <= 150; ++seed) {
-        Field today = RandomField(seed);
-        Field now = RandomField(seed);
-        const wxImage expected = TodaysPass(scale, today.words, today.status, Shifted::kNothing);
-        const wxImage picture = NewPass(scale, now.words, now.status);
+        Field layout = RandomField(seed);
+        Field game = RandomField(seed);
+        const wxImage expected =
+            PangoLayoutPass(scale, layout.words, layout.status, Shifted::kNothing);
+        const wxImage picture = GamePass(scale, game.words, game.status);
         ASSERT_EQ(DifferingPixels(picture, expected), 0)
-            << "seed " << seed << ", " << today.words.size() << " words";
-        ASSERT_EQ(Describe(now.words), Describe(today.words)) << "seed " << seed;
-        ASSERT_EQ(now.status.m_exp, today.status.m_exp) << "seed " << seed;
-        ASSERT_EQ(now.status.m_level, today.status.m_level) << "seed " << seed;
+            << "seed " << seed << ", " << layout.words.size() << " words";
+        ASSERT_EQ(Describe(game.words), Describe(layout.words)) << "seed " << seed;
+        ASSERT_EQ(game.status.m_exp, layout.status.m_exp) << "seed " << seed;
+        ASSERT_EQ(game.status.m_level, layout.status.m_level) << "seed " << seed;
     }
 }
 
 // Clipped, some letters are cut and some are not drawn at all.
-TEST_P(TextDrawingTest, ClippedFieldsGiveTodaysPicture) {
+TEST_P(TextDrawingTest, ClippedFieldsDrawAsPangoLayouts) {
     const double scale = GetParam();
     for (Clip clip : {Clip::kRectangle, Clip::kTwoRectangles}) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
-            Field today = RandomField(seed);
-            Field now = RandomField(seed);
+            Field layout = RandomField(seed);
+            Field game = RandomField(seed);
             const wxImage expected =
-                TodaysPass(scale, today.words, today.status, Shifted::kNothing, clip);
-            ASSERT_EQ(DifferingPixels(NewPass(scale, now.words, now.status, clip), expected), 0)
+                PangoLayoutPass(scale, layout.words, layout.status, Shifted::kNothing, clip);
+            ASSERT_EQ(DifferingPixels(GamePass(scale, game.words, game.status, clip), expected), 0)
                 << "seed " << seed << ", clip " << static_cast<int>(clip);
         }
     }
@@ -177,10 +178,10 @@ TEST_P(TextDrawingTest, ClippedFieldsGiveTodaysPicture) {
 TEST_P(TextDrawingTest, APixelToTheRightIsSeen) {
     const double scale = GetParam();
     for (Shifted shifted : {Shifted::kWords, Shifted::kLabel, Shifted::kPanel}) {
-        Field today = RandomField(7);
-        Field now = RandomField(7);
-        const wxImage expected = TodaysPass(scale, today.words, today.status, shifted);
-        EXPECT_GT(DifferingPixels(NewPass(scale, now.words, now.status), expected), 0)
+        Field layout = RandomField(7);
+        Field game = RandomField(7);
+        const wxImage expected = PangoLayoutPass(scale, layout.words, layout.status, shifted);
+        EXPECT_GT(DifferingPixels(GamePass(scale, game.words, game.status), expected), 0)
             << "shifted " << static_cast<int>(shifted);
     }
 }
