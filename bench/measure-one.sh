@@ -44,7 +44,10 @@ with_children() {
         { sub(/.*\) /, "") } $2 == parent { split(FILENAME, path, "/"); printf " %s", path[3] }
         END { print "" }' /proc/[0-9]*/stat 2>/dev/null
 }
-counts() { od -An -t u8 -N 40 "$work/counts" | tr -s ' \n' ' '; }
+# A program that never draws (the blank frame) leaves no counts: all zero.
+counts() {
+    if [ -s "$work/counts" ]; then od -An -t u8 -N 40 "$work/counts" | tr -s ' \n' ' '; else echo 0 0 0 0 0; fi
+}
 now_ns() { date +%s%N; }
 # The first window the window manager manages for the program, on X11.
 has_window() { wmctrl -lp 2>/dev/null | awk -v pid="$pid" '$3 == pid { found = 1 } END { exit !found }'; }
