@@ -210,7 +210,7 @@ private:
     const PangoAnalysis* AsciiLike(const wxString& text);
     void Remember(const wxString& text, const PangoItem& item);
     void Adopt(const PangoItem& item);
-    PangoFont* FirstFont(const PangoAnalysis& analysis);
+    std::unique_ptr<PangoFont, glyphs::ObjectUnref> FirstFont(const PangoAnalysis& analysis);
     static void Collect(glyphs::Run& run, const PangoGlyphString& shaped);
     static void Place(glyphs::Run& run, int start, int baseline, const PangoRectangle& cell);
 
@@ -400,9 +400,9 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
     Letter& letter = m_letters.emplace_back();
     letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
     // What the font has, as pango_font_has_char, which itemizing asks, tells.
-    PangoFont* first = FirstFont(item.analysis);
-    if (first && first == item.analysis.font)
-        letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+    const auto first = FirstFont(item.analysis);
+    if (first && first.get() == item.analysis.font)
+        letter.coverage.reset(pango_font_get_coverage(first.get(), pango_language_get_default()));
 }
 
 // An item of another font: its script, level, gravity and language are the
@@ -411,17 +411,19 @@ void TextLayouts::Impl::Remember(const wxString& text, const PangoItem& item) {
 void TextLayouts::Impl::Adopt(const PangoItem& item) {
     Letter& letter = m_letters.emplace_back();
     letter.item.reset(pango_item_copy(const_cast<PangoItem*>(&item)));
-    PangoFont* first = FirstFont(item.analysis);
+    auto first = FirstFont(item.analysis);
     if (!first) return;
+    letter.coverage.reset(pango_font_get_coverage(first.get(), pango_language_get_default()));
     PangoAnalysis& analysis = letter.item->analysis;
     g_object_unref(analysis.font);
-    analysis.font = PANGO_FONT(g_object_ref(first));
-    letter.coverage.reset(pango_font_get_coverage(first, pango_language_get_default()));
+    analysis.font = first.release();
 }
 
 // The first font of the fontset that itemizing chooses from for an item: for
-// this one's font, at the item's gravity, and for its language.
-PangoFont* TextLayouts::Impl::FirstFont(const PangoAnalysis& analysis) {
+// this one's font, at the item's gravity, and for its language. The font is
+// held here: the fontset that lends it goes.
+std::unique_ptr<PangoFont, glyphs::ObjectUnref> TextLayouts::Impl::FirstFont(
+    const PangoAnalysis& analysis) {
     PangoFontDescription* font = pango_font_description_copy_static(m_font);
     pango_font_description_set_gravity(font, static_cast<PangoGravity>(analysis.gravity));
     std::unique_ptr<PangoFontset, glyphs::ObjectUnref> fontset(
@@ -436,7 +438,8 @@ PangoFont* TextLayouts::Impl::FirstFont(const PangoAnalysis& analysis) {
             return TRUE;
         },
         &first);
-    return first;
+    if (!first) return nullptr;
+    return std::unique_ptr<PangoFont, glyphs::ObjectUnref>(PANGO_FONT(g_object_ref(first)));
 }
 
 // The run's glyphs and their inks, in Pango units from its left end on the
