@@ -46,7 +46,11 @@ with_children() {
 }
 # A program that never draws (the blank frame) leaves no counts: all zero.
 counts() {
-    if [ -s "$work/counts" ]; then od -An -t u8 -N 40 "$work/counts" | tr -s ' \n' ' '; else echo 0 0 0 0 0; fi
+    if [ -s "$work/counts" ]; then
+        od -An -t u8 -N 40 "$work/counts" | tr -s ' \n' ' '
+    else
+        echo 0 0 0 0 0
+    fi
 }
 now_ns() { date +%s%N; }
 # The first window the window manager manages for the program, on X11.

@@ -1,4 +1,4 @@
-# The start that scripts/run, test and soak and bench/run and
+# The start that scripts/run, test and soak and bench/run, measure and
 # count-instructions share, sourced first. It stops a script at its first
 # failure, sets root to the clone's folder and jobs to the number of
 # processors, and brings the package lists and ensure_packages (packages.sh)

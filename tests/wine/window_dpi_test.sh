@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The Windows build of the game under Wine on screens of more than 96 dpi,
-# each against the same game at 96 dpi: a client area of 300 x 360 x DPI / 96
-# pixels that stays so, and a picture drawn at that resolution, not a 96-dpi
-# picture enlarged, laid out as at 96 dpi and scaled: the band, its lines and
-# every text where the scale puts them, the texts at their point sizes for
-# that DPI, and every line and outline on whole pixels, as at 96 dpi times the
-# scale, each as thick as a unit, rounded alike (2 pixels at 144 dpi). Runs inside with-x11.sh, on a screen with room for a window of
-# 600 x 720, in a Wine prefix of its own (with-wine.sh), whose DPI it changes.
+# each against the same game at 96 dpi: a client area of 300 x 360 x DPI /
+# 96 pixels that stays so, and a picture drawn at that resolution, not a
+# 96-dpi picture enlarged, laid out as at 96 dpi and scaled: the band, its
+# lines and every text where the scale puts them, the texts at their point
+# sizes for that DPI, and every line and outline on whole pixels, as at 96
+# dpi times the scale, each as thick as a unit, rounded alike (2 pixels at
+# 144 dpi). Runs inside with-x11.sh, on a screen with room for a window of
+# 600 x 720, in a Wine prefix of its own (with-wine.sh), whose DPI it
+# changes.
 #   window_dpi_test.sh LETTERFALL.EXE READ_PANEL.EXE DPI...
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
