@@ -219,7 +219,7 @@ FIELD=300x279+0+0
 PANEL=300x49+0+311
 LABEL=225x28+75+281
 
-# check_start_picture FILE: band, lines, label and the panel where they belong.
+# check_picture_layout FILE: band, lines, label and the panel where they belong.
 check_picture_layout() {
     local shot=$1
     check "band colour at (5,295)" test "$(pixel "$shot" 5 295)" = "255,220,255"
