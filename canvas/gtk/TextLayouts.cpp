@@ -3,7 +3,7 @@
 // The rule: every text gets the pixels, size and place that a one-line
 // PangoLayout drawn with pango_cairo_show_layout gives it. The tests
 // text_drawing, text_drawing_subpixel and scene guard it, against
-// tests/canvas/gtk/LayoutTexts.cpp.
+// tests/canvas/gtk/PangoReference.cpp.
 //
 // The pipeline, for each different text of a pass:
 // 1. Find: a text met before in the pass is taken as it was shaped.
