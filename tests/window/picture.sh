@@ -1,6 +1,7 @@
 # Helpers for the real-window tests, which source this file: running the game
 # and closing it, and looking at screenshots of its picture (ImageMagick). A
-# picture is 300 x 360, as the game draws it.
+# picture is 300 x 360 at scale 1, PICTURE_SCALE times that on a screen at a
+# scale.
 
 failures=0
 fail() {
