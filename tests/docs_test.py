@@ -4,7 +4,7 @@ a file, and the heading it names; every path that a command or a code span
 shows names a file or folder that exists (a file name alone: one of that name
 somewhere); and every CTest name shown, after -R or as "the `NAME` test",
 matches a test. The tests are those of BUILD_DIR (ctest -N) and those that
-the tests' CMake files name, which takes in the other builds' tests too.
+the CMake files name, which takes in the other builds' tests too.
    docs_test.py SOURCE_DIR CTEST BUILD_DIR"""
 
 import fnmatch
@@ -27,11 +27,12 @@ def tree_files():
     for folder, folders, files in os.walk(source):
         folders[:] = [f for f in folders if not (folder == source and f.startswith("build"))
                       and f != ".git"]
-        yield from files
+        yield from (os.path.join(folder, f) for f in files)
 
 
+TREE = list(tree_files())
 # And the files a build makes at its top (CPackSourceConfig.cmake).
-FILE_NAMES = set(tree_files()) | set(os.listdir(build))
+FILE_NAMES = {os.path.basename(f) for f in TREE} | set(os.listdir(build))
 
 
 # add_test(NAME name ...) and letterfall_add_display_test(name ...), not its definition.
@@ -44,7 +45,7 @@ def test_names():
     names = set(re.findall(r"^\s*Test\s+#\d+: (\S+)$", listed, re.M))
     # Each build runs only some of them: the names the CMake files give, with
     # their foreach loops' values put in.
-    for cmake in glob.glob(os.path.join(source, "tests", "**", "CMakeLists.txt"), recursive=True):
+    for cmake in [f for f in TREE if f.endswith(("CMakeLists.txt", ".cmake"))]:
         text = re.sub(r"^\s*#.*$", "", open(cmake, encoding="utf-8").read(), flags=re.M)
         loops = {var: values.split() for var, values in
                  re.findall(r"foreach\((\w+) ([^)$]*)\)", text) if not values.startswith("IN ")}
