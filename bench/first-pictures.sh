@@ -17,7 +17,9 @@ build=$1 display=$2 starts=$3 reference=${4:-}
 watcher=$build/bench/first_picture
 # The screen: on Wayland, the X server the compositor draws into.
 screen=${WESTON_X_DISPLAY:-$DISPLAY}
-gl=GDK_GL=${GDK_GL-disable}
+# Without GL, as the game runs by itself; set here rather than through env(1),
+# so that every program is timed from its own exec.
+export GDK_GL=${GDK_GL-disable}
 
 programs=(letterfall blank_frame)
 [ -n "$reference" ] && programs+=(reference)
@@ -27,8 +29,8 @@ run() {
     shift
     case $program in
         letterfall) "$watcher" --screen "$screen" "$@" "$build/letterfall" ;;
-        blank_frame) "$watcher" --screen "$screen" "$@" env "$gl" "$build/bench/blank_frame" ;;
-        reference) "$watcher" --screen "$screen" "$@" env "$gl" "$reference" ;;
+        blank_frame) "$watcher" --screen "$screen" "$@" "$build/bench/blank_frame" ;;
+        reference) "$watcher" --screen "$screen" "$@" "$reference" ;;
     esac
 }
 
