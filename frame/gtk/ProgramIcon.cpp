@@ -15,13 +15,13 @@
 // app id names (app/gtk/ProgramName.cpp) instead.
 //
 // On X11 the window gets its icon just after its first picture. Given
-// before, it holds the first picture back: every size together is about
-// 360 KB of _NET_WM_ICON, which the X server takes in and the window manager
-// reads before it maps the window (openbox: 6 ms of a 66 ms start, with 2 ms
-// to decode the PNGs). Given after, the window manager takes it up while the
-// game runs, as it does when any window changes its icon. A window that is
-// not drawn soon (started minimized, on another desktop) gets it all the
-// same, kLatestIconMs after it is shown.
+// before, it holds the first picture back: every size together is a large
+// _NET_WM_ICON, which the X server takes in and the window manager reads
+// before it maps the window (docs/measuring.md has the times). Given after,
+// the window manager takes it up while the game runs, as it does when any
+// window changes its icon. A window that is not drawn soon (started
+// minimized, on another desktop) gets it all the same, kLatestIconMs after
+// it is shown.
 //
 // Where GTK decorates the window itself (on Wayland), its header bar shows
 // the window's icon beside the title, 16 units wide, in the window's first
@@ -50,6 +50,7 @@ wxIconBundle StartingWith(const wxIconBundle& icons, int scale) {
 
 int ScaleOf(GtkWidget* window) { return gtk_widget_get_scale_factor(window); }
 
+// Half a second: long after any first picture of a window that is drawn.
 constexpr guint kLatestIconMs = 500;
 
 wxIconBundle ProgramIcons() {
