@@ -160,8 +160,10 @@ Function InstallFailed
   !insertmacro FAIL "$FAILED Setup has replaced some of the files of ${NAME} $EARLIER_VERSION, not all: run Setup again once the file can be written."
 FunctionEnd
 
-; InstallFiles: the install section's files, and their folders.
-Function InstallFiles
+; INSTALL_FILES: the install section's files, and their folders. In the
+; section itself, where NSIS counts the files' size: the folder page shows
+; it, and JudgeFolder (Folder.nsh) weighs it against the drive's free space.
+!macro INSTALL_FILES
   StrCpy $FAILED ""
   !insertmacro FOR_EACH_FILE WRITABLE
   ${If} $FAILED != ""
@@ -187,4 +189,4 @@ Function InstallFiles
   ${If} $FAILED != ""
     Call InstallFailed
   ${EndIf}
-FunctionEnd
+!macroend

@@ -260,6 +260,9 @@ Function FolderChosen
   System::Call 'user32::GetWindowTextW(p R8, w .R0, i ${NSIS_MAX_STRLEN})'
   Call JudgeFolder
   ${If} $FOLDER_STATE == "new"
+    ; The field in the full form too: NSIS reads $INSTDIR from it again,
+    ; and would drop from what was typed what cannot stand in a name.
+    SendMessage $R8 ${WM_SETTEXT} 0 "STR:$INSTDIR"
     Return
   ${ElseIf} $FOLDER_STATE == "other"
     StrCpy $R7 $INSTDIR

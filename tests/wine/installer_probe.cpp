@@ -241,10 +241,10 @@ int Process(const char* title) {
     return 0;
 }
 
-int Acl(const char* path) {
+int Acl() {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     PACL dacl = nullptr;
-    if (GetNamedSecurityInfoW(Wide(path).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+    if (GetNamedSecurityInfoW(WideArgument(2).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
                               nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
         return 1;
     LPWSTR text = nullptr;
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "limited") == 0) return RunLimited(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "process") == 0) return Process(argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "acl") == 0) return Acl(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "acl") == 0) return Acl();
     std::fprintf(stderr,
                  "usage: installer_probe texts TITLE | type TITLE TEXT | hold FILE SECONDS | "
                  "run COMMAND_LINE | limited COMMAND_LINE | process TITLE | acl PATH\n");

@@ -62,21 +62,21 @@ Q:\Letterfall|refused|There is no drive Q: on this computer.
 R:\Letterfall|refused|There is not enough free space on drive R: for Letterfall.
 TABLE
 
-# The folders Setup makes get Program Files' protection, which their files
-# inherit: SYSTEM and administrators change them, users read and run them.
-# Wine keeps a file's owner and Everyone of it, as the modes of the file it
-# stands for: a folder that Setup made grants Everyone nothing, where one
-# made without that protection lets Everyone read and run.
+# The outermost folder Setup makes gets Program Files' protection, which
+# what is in it inherits on Windows: SYSTEM and administrators change it,
+# users read and run it. Wine keeps of a descriptor only what the modes of
+# the file it stands for can hold, the owner and Everyone, and inherits
+# nothing: what it can show is that the folder Setup made grants Everyone
+# nothing, where a folder made without the protection lets Everyone read
+# and run.
 mkdir "$drive_c/Wine made"
-LC_ALL=C.UTF-8 install_silently '/D=C:\Spiele Ä\Letter fall'
-for made in 'C:\Spiele Ä' 'C:\Spiele Ä\Letter fall' 'C:\Spiele Ä\Letter fall\letterfall.exe' 'C:\Wine made'; do
-    acl=$(LC_ALL=C.UTF-8 "$WINE" "$probe" acl "$made" | tr -d '\r')
-    if [ "$made" = 'C:\Wine made' ]; then
-        check "made without the protection, $made lets Everyone read ($acl)" grep -qF ';;;WD)' <<<"$acl"
-    else
-        check "made by Setup, $made grants Everyone nothing ($acl)" not grep -qF ';;;WD)' <<<"$acl"
-    fi
-done
+install_silently '/D=C:\Spiele Ä\Letter fall'
+acl_of() { "$WINE" "$probe" acl "$1" | tr -d '\r'; }
+acl=$(acl_of 'C:\Spiele Ä')
+no_everyone() { grep -q '^D:.*;;;SY)' <<<"$1" && ! grep -qF ';;;WD)' <<<"$1"; }
+check "made by Setup, C:\\Spiele Ä grants Everyone nothing ($acl)" no_everyone "$acl"
+acl=$(acl_of 'C:\Wine made')
+check "made without the protection, C:\\Wine made lets Everyone read ($acl)" grep -qF ';;;WD)' <<<"$acl"
 rmdir "$drive_c/Wine made"
 quiet_uninstall
 wait_until 10 made_gone 'C:\Spiele Ä\Letter fall'

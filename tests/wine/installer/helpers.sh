@@ -60,11 +60,36 @@ use_scope() {
 }
 use_scope AllUsers
 
-# The entry's values, "NAME TYPE DATA" a line (reg query's columns).
-entry_values() {
-    "$WINE" reg query "$key" 2>/dev/null | tr -d '\r' |
-        sed -n 's/^    \([^ ]*\)    \(REG_[A-Z_]*\)    \(.*\)$/\1 \2 \3/p; s/^    \([^ ]*\)    \(REG_[A-Z_]*\)$/\1 \2 /p'
+# reg_values KEY: the key's own values, "NAME TYPE DATA" a line, as reg
+# query's columns show them (a DWORD as 0x1). Read through reg export, whose
+# file is UTF-16: reg query prints in the console's code page, which has no
+# room for every letter of a folder's name.
+reg_values() {
+    rm -f "$work/key.reg"
+    "$WINE" reg export "$1" "$(win_path "$work/key.reg")" /y >/dev/null 2>&1 || return 0
+    python3 - "$work/key.reg" <<'PY'
+import re, sys
+lines = open(sys.argv[1], encoding="utf-16").read().splitlines()
+keys = 0
+for line in lines:
+    if line.startswith("["):
+        keys += 1
+        if keys > 1:
+            break
+        continue
+    value = re.match(r'^"((?:[^"\\]|\\.)*)"=(.*)$', line)
+    if not value:
+        continue
+    name = re.sub(r"\\(.)", r"\1", value.group(1))
+    data = value.group(2)
+    if data.startswith('"'):
+        print(name, "REG_SZ", re.sub(r"\\(.)", r"\1", data[1:-1]))
+    elif data.startswith("dword:"):
+        print(name, "REG_DWORD", hex(int(data[6:], 16)))
+PY
 }
+# The entry's values.
+entry_values() { reg_values "$key"; }
 # entry NAME -> the value NAME of the entry, if any, as "TYPE DATA".
 entry() { entry_values | awk -v name="$1" '$1 == name { sub(/^[^ ]+ /, ""); print }'; }
 # entry_string NAME -> the data of a string value.
@@ -109,10 +134,9 @@ same_prefix() {
 remove_leftovers() {
     local left= root value path
     for root in HKLM HKCU; do
-        "$WINE" reg query "$root\\$entry_path" >/dev/null 2>&1 || continue
         for value in CreatedFolder InstallLocation; do
-            path=$("$WINE" reg query "$root\\$entry_path" /v "$value" 2>/dev/null | tr -d '\r' |
-                sed -n 's/^    [^ ]*    REG_SZ    //p')
+            path=$(reg_values "$root\\$entry_path" | awk -v name="$value" \
+                '$1 == name && $2 == "REG_SZ" { sub(/^[^ ]+ [^ ]+ /, ""); print }')
             [ -n "$path" ] && [ -e "$(unix_path "$path")" ] && rm -rf "$(unix_path "$path")" &&
                 left+=" $path"
         done
