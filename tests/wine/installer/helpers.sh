@@ -181,6 +181,13 @@ start_installed_game() {
     window_appears 30
 }
 game_ended() { ended; }
+# setup_game: the game that Setup started is there, its window and its
+# process in $work/game ("pid N parent N elevated 0|1").
+setup_game() {
+    "$WINE" "$probe" process "$GAME_TITLE_TEXT" 2>/dev/null | tr -d '\r' >"$work/game"
+    [ -s "$work/game" ]
+}
+GAME_TITLE_TEXT='wxWidgetsスタート!!'
 
 # The pages, read through the probe: page TITLE -> the texts of every window
 # with that title, in $work/page.

@@ -93,13 +93,6 @@ to_finish_page() {
             grep -qxF "  &Install" "$work/page" && press Return &&
         check "$1: the Finish page" at_page "$setup_title" "$finish"
 }
-# The game that Setup started: its window and its process ("pid N parent N
-# elevated 0|1").
-setup_game() {
-    LC_ALL=C.UTF-8 "$WINE" "$probe" process "$GAME_TITLE_TEXT" 2>/dev/null | tr -d '\r' >"$work/game"
-    [ -s "$work/game" ]
-}
-GAME_TITLE_TEXT='wxWidgetsスタート!!'
 
 # To the end, as Setup runs started from Explorer: without administrator
 # rights (Wine's limited token). It asks for them (runas) for the work alone,
