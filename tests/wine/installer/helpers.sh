@@ -121,6 +121,7 @@ prefix_state() {
         -o -path './users/*/AppData/Local/Temp' -prune -o -print | sort)
 }
 not() { ! "$@"; }
+has_key() { "$WINE" reg query "$1" >/dev/null 2>&1; }
 # same_prefix [STATE]: prefix_state is as STATE (default $before), or shows
 # how it differs.
 same_prefix() {
@@ -157,6 +158,10 @@ start_clean() {
     remove_leftovers
     rm -rf "$drive_c/Games" "$drive_c/afile" "$drive_c/Downloads" "$drive_c/Spiele Ä" \
         "$WINEPREFIX/dosdevices/r:"
+    # Windows' key of the user's installed programs, which a fresh Wine
+    # prefix lacks: an uninstall removes the entry in it, and leaves the key,
+    # as Windows' own.
+    "$WINE" reg add "HKCU\\${entry_path%\\*}" /f >/dev/null 2>&1
     use_scope AllUsers
     before=$(prefix_state)
 }

@@ -6,11 +6,6 @@
 # uninstall of one scope, which leaves the other's.
 . "$(dirname "$0")/helpers.sh"
 start_clean
-# Windows' key of the user's installed programs, which a fresh Wine prefix
-# lacks: the uninstall removes the entry in it, and leaves the key, as
-# Windows' own.
-"$WINE" reg add "HKCU\\${entry_path%\\*}" /f >/dev/null 2>&1
-before=$(prefix_state)
 
 # What belongs to anyone who uses this computer: the machine's registry, the
 # Program Files folders and the all-users Start menu.
@@ -129,7 +124,7 @@ install_silently /CurrentUser
 "$WINE" reg copy "HKCU\\$entry_path" "HKCU\\Software\\Letterfall aside" /s /f >/dev/null 2>&1
 "$WINE" reg delete "HKCU\\$entry_path" /f >/dev/null 2>&1
 install_silently /AllUsers
-check "both scopes: the installation for anyone" test $? -eq 0
+check "both scopes: installed for anyone beside the user's" test $? -eq 0
 "$WINE" reg copy "HKCU\\Software\\Letterfall aside" "HKCU\\$entry_path" /s /f >/dev/null 2>&1
 "$WINE" reg delete "HKCU\\Software\\Letterfall aside" /f >/dev/null 2>&1
 use_scope CurrentUser
