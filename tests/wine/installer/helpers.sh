@@ -169,6 +169,16 @@ start_clean() {
 # run_line COMMAND_LINE: a command line as it is, to its end, with its exit
 # status ("_?=" and "/D=" take the rest of the line, unquoted).
 run_line() { "$WINE" "$probe" run "$1" >"$work/run.log" 2>&1; }
+# limited_line COMMAND_LINE: run_line, as a program runs that an
+# administrator starts without asking for the rights (Wine starts every
+# program elevated); the probe prints "pid N" of it in $work/limited.out,
+# and Wine traces the programs it starts into $work/limited.log (wine.sh
+# would turn the trace off). asked_for_rights: it asked Windows for
+# administrator rights (ShellExecute's runas).
+limited_line() {
+    WINEDEBUG=trace+exec wine "$probe" limited "$1" >"$work/limited.out" 2>"$work/limited.log"
+}
+asked_for_rights() { grep -qF 'verb=L"runas"' "$work/limited.log"; }
 # install_silently [ARGS...]: the installer, silently, to its end, with its
 # exit status; earlier_silently the same for 1.0.0's.
 install_silently() { run_line "\"$(win_path "$installer")\" /S${1:+ $*}"; }

@@ -98,8 +98,7 @@ to_finish_page() {
 # rights (Wine's limited token). It asks for them (runas) for the work alone,
 # done by a copy of itself; its own pages go on, and the game that its
 # Finish page starts is its own child, without the rights.
-WINEDEBUG=trace+exec wine "$probe" limited "\"$(win_path "$installer")\"" \
-    >"$work/limited.out" 2>"$work/limited.log" &
+limited_line "\"$(win_path "$installer")\"" &
 pages_pid=$!
 if to_finish_page "to the end, without rights"; then
     check "to the end, without rights: \"Run Letterfall\", ticked" grep -qxF "  &Run Letterfall [x]" "$work/page"
@@ -108,7 +107,7 @@ if to_finish_page "to the end, without rights"; then
     press Return
     check "to the end, without rights: setup ends" wait_until 20 pages_ended
     check "to the end, without rights: it asked Windows for administrator rights for the work" \
-        grep -qF 'verb=L"runas"' "$work/limited.log"
+        asked_for_rights
     check "to the end, without rights: for the installation for anyone, done by an elevated copy" \
         grep -qF 'parm=L"/AllUsers /Elevated /D=C:\\Program Files\\Letterfall"' "$work/limited.log"
     if check "to the end, without rights: the game starts" wait_until 30 setup_game; then

@@ -27,15 +27,6 @@ runs_as_invoker() {
     grep -aq 'requestedExecutionLevel level="asInvoker"' "$1" &&
         not grep -aq -e 'level="requireAdministrator"' -e 'level="highestAvailable"' "$1"
 }
-# limited_line COMMAND_LINE: run as a program runs that an administrator
-# starts without asking for the rights (Wine starts every program elevated),
-# to its end, with its exit status; Wine's trace of the programs it starts in
-# $work/limited.log.
-limited_line() {
-    WINEDEBUG=trace+exec "$WINE" "$probe" limited "$1" >"$work/limited.out" 2>"$work/limited.log"
-}
-asked_for_rights() { grep -qF 'verb=L"runas"' "$work/limited.log"; }
-
 check "Setup's manifest asks for no administrator rights" runs_as_invoker "$installer"
 
 # Only for me, silently, run without administrator rights: nothing asks for
