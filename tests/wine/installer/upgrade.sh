@@ -41,6 +41,23 @@ done
 use_scope AllUsers
 check "each scope replaced and uninstalled: the prefix as before" same_prefix
 
+# An entry that names its folder as it was typed, as the installer before
+# this one stored it (C:\Games\\Letterfall): read in its full form, it is
+# the installation there, which Setup replaces and its uninstaller removes.
+install_silently '/D=C:\Games\Letterfall'
+as_typed() { "$WINE" reg add "$key" /v InstallLocation /d 'C:\Games\\Letterfall' /f >/dev/null 2>&1; }
+as_typed
+check "an entry naming C:\\Games\\\\Letterfall, as typed" \
+    test "$(entry_string InstallLocation)" = 'C:\Games\\Letterfall'
+install_silently '/D=C:\Games\Letterfall'
+check "an entry naming C:\\Games\\\\Letterfall: /D=C:\\Games\\Letterfall replaces it, exit status 0" \
+    test $? -eq 0 -a "$(entry_string InstallLocation)" = 'C:\Games\Letterfall'
+as_typed
+run_line '"C:\Games\Letterfall\Uninstall.exe" /S _?=C:\Games\Letterfall'
+check "an entry naming C:\\Games\\\\Letterfall: its uninstaller, exit status 0" test $? -eq 0
+check "an entry naming C:\\Games\\\\Letterfall: uninstalled, with the folder it made" \
+    wait_until 10 same_prefix
+
 # An entry whose folder is gone: Setup says so, and installs anew where it
 # was.
 install_silently '/D=C:\Games\Letterfall'
