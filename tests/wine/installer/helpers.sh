@@ -204,6 +204,15 @@ setup_game() {
 }
 GAME_TITLE_TEXT='wxWidgetsスタート!!'
 
+# hold FILE: keeps FILE open, sharing nothing, as another program may, so
+# that it can be neither written nor removed, until release.
+held() { grep -q held "$work/hold"; }
+hold() {
+    "$WINE" "$probe" hold "$1" 60 >"$work/hold" 2>&1 &
+    holder=$!
+    wait_until 20 held
+}
+release() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
 # The pages, read through the probe: page TITLE -> the texts of every window
 # with that title, in $work/page.
 page() { "$WINE" "$probe" texts "$1" 2>/dev/null | tr -d '\r' >"$work/page"; }

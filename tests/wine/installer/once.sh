@@ -32,17 +32,13 @@ fi
 # tool of the user's runs it: an elevated copy of the uninstaller does the
 # work, and the command returns with its status, 2 where a file cannot be
 # removed, 0 once it can.
-"$WINE" "$probe" hold "$windows_folder\\letterfall.exe" 60 >"$work/hold" 2>&1 &
-holder=$!
-held() { grep -q held "$work/hold"; }
-if check "the game's file held open" wait_until 20 held; then
+if check "the game's file held open" hold "$windows_folder\\letterfall.exe"; then
     limited_line "$(entry_string QuietUninstallString)"
     check "without rights, with a file it cannot remove: the quiet uninstall, exit status 2" test $? -eq 2
     check "without rights: it asked for administrator rights for the work" asked_for_rights
     check "with a file it cannot remove: still installed" installed
 fi
-kill "$holder" 2>/dev/null
-wait "$holder" 2>/dev/null
+release
 limited_line "$(entry_string QuietUninstallString)"
 check "without rights, the quiet uninstall: exit status 0" test $? -eq 0
 check "without rights, the quiet uninstall: by an elevated copy" asked_for_rights

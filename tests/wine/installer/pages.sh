@@ -158,6 +158,22 @@ if start_installed_game; then
 else
     fail "uninstall pages: no window of the game"
 fi
+# The uninstaller through its pages with a file it cannot remove, once it
+# has removed the game: it says what is left, and the installation stays
+# listed, with its uninstaller, to be uninstalled again.
+if check "uninstall pages: a file held open" hold "$windows_folder\\README.txt"; then
+    start_pages "$uninstaller"
+    at_page "$uninstall_title" "Uninstall Letterfall" && press Return
+    check "uninstall pages, a file held: it says the game is removed, not all its files" \
+        at_page "$uninstall_title" "Letterfall is only partly uninstalled: the game itself is removed"
+    check "uninstall pages, a file held: it does not say that nothing was uninstalled" \
+        not grep -qF "was not uninstalled" "$work/page"
+    press Return
+    check "uninstall pages, a file held: the uninstaller ends" wait_until 20 no_window "$uninstall_title"
+    check "uninstall pages, a file held: still listed, with its uninstaller" \
+        test -f "$uninstaller" -a ! -e "$program" -a -n "$(entry DisplayName)"
+fi
+release
 uninstall "$windows_folder"
 check "uninstalled" wait_until 30 gone
 finish_scenario

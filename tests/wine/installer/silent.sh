@@ -79,13 +79,6 @@ fi
 # installer says so and leaves the entry as it was. Then one that cannot be
 # removed: the entry's quiet uninstall returns with the failure, and the
 # installation stays listed, with its uninstaller, to be uninstalled again.
-held() { grep -q held "$work/hold"; }
-hold() {
-    "$WINE" "$probe" hold "$1" 60 >"$work/hold" 2>&1 &
-    holder=$!
-    wait_until 20 held
-}
-release() { kill "$holder" 2>/dev/null; wait "$holder" 2>/dev/null; }
 # The user's own file in the installed folder stays through a repair (the
 # installer run again), and through the uninstall below.
 echo "the user's" >"$folder/notes.txt"
