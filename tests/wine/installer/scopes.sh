@@ -123,6 +123,20 @@ check "both scopes: the installation for the user" installed
 own=$(installation)
 use_scope AllUsers
 check "both scopes: the installation for anyone" installed
+# Setup names both, and asks which to replace.
+both=$(prefix_state)
+start_pages "$installer"
+if check "both scopes: the welcome page" at_page "$setup_title" "$welcome"; then
+    check "both scopes: the welcome page names both" grep -qF \
+        "Letterfall $version is installed for anyone who uses this computer, in $windows_folder, and Letterfall $version for you alone, in $user_programs." \
+        "$work/page"
+    press Return
+    check "both scopes: then, who may play" at_page "$setup_title" "$scope_page" &&
+        check "both scopes: each choice says what it replaces" \
+            test "$(grep -c "Replaces Letterfall $version in" "$work/page")" -eq 2
+    quit_pages "$setup_title"
+fi
+check "both scopes: cancelled, both as they were" same_prefix "$both"
 quiet_uninstall
 check "both scopes: the uninstall for anyone: exit status 0" test $? -eq 0
 check "both scopes: the uninstall for anyone removes its own" wait_until 10 gone
