@@ -4,7 +4,7 @@
 # nothing; over an installation, cancelled at each page and over a running
 # game, which leaves it as it was; to the end, where the Finish page starts
 # the game as the signed-in user; the uninstaller's pages with the game
-# running, declined.
+# running, declined, and with a file it cannot remove.
 . "$(dirname "$0")/helpers.sh"
 start_clean
 
