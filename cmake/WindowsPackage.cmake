@@ -34,16 +34,11 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Letterfall)
 set(CPACK_NSIS_PACKAGE_NAME Letterfall)
 set(CPACK_NSIS_DISPLAY_NAME Letterfall)
 set(CPACK_NSIS_INSTALLED_ICON_NAME letterfall.exe)
-# A Start-menu shortcut "Letterfall" to the program, which carries its icon.
-set(CPACK_PACKAGE_EXECUTABLES letterfall Letterfall)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_ICON ${LETTERFALL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${LETTERFALL_ICO})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# Every page's footer names the product, not the installer's maker; the
-# Finish page offers to start the game.
+# Every page's footer names the product, not the installer's maker.
 set(CPACK_NSIS_BRANDING_TEXT "Letterfall ${PROJECT_VERSION}")
-set(CPACK_NSIS_MUI_FINISHPAGE_RUN letterfall.exe)
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
 
 # The version information of the installer and of its uninstaller, as the
@@ -67,8 +62,11 @@ add_custom_command(OUTPUT ${CPACK_LETTERFALL_UNINSTALLER_VERSION}
   COMMENT "Compiling the uninstaller's version information")
 add_custom_target(letterfall_uninstaller_version ALL DEPENDS ${CPACK_LETTERFALL_UNINSTALLER_VERSION})
 set(CPACK_LETTERFALL_PUT_VERSION_INFO ${CMAKE_CURRENT_LIST_DIR}/PutVersionInfo.py)
-# The project's own installer script, in this folder.
+# The project's own installer script, in this folder, and its pieces, which
+# makensis reads from where they are (no path of them goes into the
+# installer).
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_LETTERFALL_NSIS_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/nsis)
 
 # A 64-bit installer for a 64-bit program. NSIS's own default is a 32-bit
 # one, which would put the program into the 32-bit Program Files (x86) and

@@ -14,9 +14,24 @@
 //     Runs COMMAND_LINE as it is, waits for its end and exits with its
 //     status: an uninstaller's "_?=FOLDER" must be its last word, unquoted,
 //     which no argument list that Wine quotes can give.
+//   installer_probe limited COMMAND_LINE
+//     The same with the limited token linked to this process's elevated
+//     one, as a program runs that an administrator starts without asking
+//     for the rights (Wine starts every program elevated); prints "pid N"
+//     once it runs.
+//   installer_probe process TITLE
+//     For the visible top-level window titled TITLE: "pid N parent N
+//     elevated 0|1", its process, the process that started it and whether
+//     it holds administrator rights. "shell" for TITLE: the desktop
+//     shell's window. Exits 1 when there is none.
+//   installer_probe acl PATH
+//     The DACL of the file or folder PATH, in SDDL.
 #include <windows.h>
-// After windows.h, whose types it uses.
+// After windows.h, whose types they use.
+#include <aclapi.h>
+#include <sddl.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -149,15 +164,23 @@ int Hold(const char* path, const char* seconds) {
     return 0;
 }
 
-int Run(const char* commandLine) {
+// Runs the command line, with TOKEN where it is not null, to its end.
+int Run(const char* commandLine, HANDLE token = nullptr) {
     std::wstring line = WideArgument(2);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    bool started = token ? CreateProcessAsUserW(token, nullptr, line.data(), nullptr, nullptr,
+                                                FALSE, 0, nullptr, nullptr, &startup, &process)
+                         : CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0,
+                                          nullptr, nullptr, &startup, &process);
+    if (!started) {
         std::fprintf(stderr, "cannot run %s: error %lu\n", commandLine, GetLastError());
         return 127;
+    }
+    if (token) {
+        std::printf("pid %lu\n", process.dwProcessId);
+        std::fflush(stdout);
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 1;
@@ -167,6 +190,73 @@ int Run(const char* commandLine) {
     return static_cast<int>(status);
 }
 
+int RunLimited(const char* commandLine) {
+    HANDLE own = nullptr;
+    TOKEN_LINKED_TOKEN linked{};
+    DWORD size = 0;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &own) ||
+        !GetTokenInformation(own, TokenLinkedToken, &linked, sizeof linked, &size)) {
+        std::fprintf(stderr, "no limited token: error %lu\n", GetLastError());
+        return 127;
+    }
+    int status = Run(commandLine, linked.LinkedToken);
+    CloseHandle(linked.LinkedToken);
+    CloseHandle(own);
+    return status;
+}
+
+DWORD ParentOf(DWORD pid) {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    DWORD parent = 0;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (entry.th32ProcessID == pid) parent = entry.th32ParentProcessID;
+    CloseHandle(snapshot);
+    return parent;
+}
+
+int Process(const char* title) {
+    // The desktop's windows, the shell's among them, once this thread has one.
+    GetDesktopWindow();
+    HWND window = std::strcmp(title, "shell") == 0
+                      ? GetShellWindow()
+                      : FindWindowW(nullptr, WideArgument(2).c_str());
+    DWORD pid = 0;
+    if (!window || !GetWindowThreadProcessId(window, &pid)) return 1;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    HANDLE token = nullptr;
+    TOKEN_ELEVATION elevation{};
+    DWORD size = 0;
+    if (!process || !OpenProcessToken(process, TOKEN_QUERY, &token) ||
+        !GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size)) {
+        std::fprintf(stderr, "window %p of process %lu: no token, error %lu\n",
+                     static_cast<void*>(window), pid, GetLastError());
+        return 1;
+    }
+    std::printf("pid %lu parent %lu elevated %lu\n", pid, ParentOf(pid), elevation.TokenIsElevated);
+    CloseHandle(token);
+    CloseHandle(process);
+    return 0;
+}
+
+int Acl() {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    PACL dacl = nullptr;
+    if (GetNamedSecurityInfoW(WideArgument(2).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, &dacl, nullptr, &descriptor) != ERROR_SUCCESS)
+        return 1;
+    LPWSTR text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(
+            descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &text, nullptr))
+        return 1;
+    PrintLine(text);
+    LocalFree(text);
+    LocalFree(descriptor);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,8 +264,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "limited") == 0) return RunLimited(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "process") == 0) return Process(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "acl") == 0) return Acl();
     std::fprintf(stderr,
                  "usage: installer_probe texts TITLE | type TITLE TEXT | hold FILE SECONDS | "
-                 "run COMMAND_LINE\n");
+                 "run COMMAND_LINE | limited COMMAND_LINE | process TITLE | acl PATH\n");
     return 2;
 }
