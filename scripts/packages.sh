@@ -26,6 +26,13 @@ PACKAGE_PACKAGES=(dpkg-dev debootstrap)
 WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
     libz-mingw-w64-dev dpkg-dev googletest imagemagick nsis wine wine64 python3-pefile)
 
+# To cross-build it for 64-bit ARM Linux (scripts/build-arm64), from the
+# arm64 packages of Debian's multiarch: the cross compilers, wxWidgets and
+# GTK 3 for arm64, GoogleTest's sources, dpkg-dev for the package; qemu to
+# run what it built.
+ARM64_PACKAGES=(cmake make crossbuild-essential-arm64 libwxgtk3.2-dev:arm64 libgtk-3-dev:arm64
+    googletest dpkg-dev qemu-user-static)
+
 # To check that two builds of a commit are the same (scripts/check-reproducible):
 # git for the clones, diffoscope to show a difference, and lintian (with
 # appstreamcli, which it runs) and dpkg-dev for the package.
