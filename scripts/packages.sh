@@ -29,14 +29,15 @@ WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-pos
 
 # To cross-build it for 64-bit ARM Linux (scripts/build-arm64), from the
 # arm64 packages of Debian's multiarch: the cross compilers, wxWidgets and
-# GTK 3 for arm64, GoogleTest's sources, dpkg-dev for the package; qemu to
-# run what it built.
+# GTK 3 for arm64, GoogleTest's sources, dpkg-dev for the package; qemu's
+# user-mode emulation to run what it built (Debian 12's qemu-user is linked
+# dynamically and loads plugins, Debian 13's is static).
 ARM64_PACKAGES=(cmake make crossbuild-essential-arm64 libwxgtk3.2-dev:arm64 libgtk-3-dev:arm64
-    googletest dpkg-dev qemu-user-static)
+    googletest dpkg-dev qemu-user)
 # To count its instructions (bench/count-instructions --arm64): Google
-# Benchmark for arm64, and qemu built to load plugins, with gcc for the
-# instruction-counting plugin of qemu's sources.
-ARM64_BENCH_PACKAGES=(libbenchmark-dev:arm64 qemu-user gcc dpkg-dev)
+# Benchmark for arm64, and gcc for the instruction-counting plugin of qemu's
+# sources.
+ARM64_BENCH_PACKAGES=(libbenchmark-dev:arm64 gcc dpkg-dev)
 
 # To check that two builds of a commit are the same (scripts/check-reproducible):
 # git for the clones, diffoscope to show a difference, and lintian (with
