@@ -16,7 +16,8 @@ public:
     // picture off screen and copies it to dc at (0, 0) in one call.
     void Draw(wxDC& dc);
 
-    // The same pass, for display systems where a client DC shows nothing:
+    // The same pass, for display systems where a client DC shows nothing
+    // (called by wxGTK's tick under Wayland, frame/gtk/TickDrawing.cpp):
     // the picture is kept and copied to the screen by the paint it asks for.
     // Returns how many pictures in a row have been kept so far, this one
     // included, with no paint to show them.

@@ -7,7 +7,8 @@
 
 // How a picture meets the resolution of the window that shows it, one file
 // per port (canvas/generic, canvas/msw). The scene draws in the picture's
-// own units, scene::kSize, at every resolution; only here does a scale appear.
+// own units, scene::kSize, at every resolution. A pass meets the scale only
+// here; the frame sizes its window in those units too (FromDIP).
 namespace picture {
 
 // A new bitmap for one picture, with as many pixels as the window shows it

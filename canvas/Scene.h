@@ -6,11 +6,12 @@
 #include "game/Status.h"
 #include "game/WordField.h"
 
-// The pieces of the game's picture, each drawn onto the picture's own DC, in
+// The parts of the game's picture, each drawn onto the picture's own DC, in
 // the order the scene pass draws them.
 namespace scene {
 
-// The whole picture, in pixels: as wide as the field, down past the panel.
+// The whole picture, in its own units (game/Word.h): as wide as the field,
+// down past the panel.
 const wxSize kSize(kFieldWidth, 360);
 
 // The dead line, the pink band below it and the band's lower edge.

@@ -16,7 +16,7 @@ public:
     std::int64_t AddExp(int amount);
     int AddLevel(int amount);
 
-    // Step length of a newly spawned word, in pixels; draws one rand().
+    // Step length of a newly spawned word, in units (Word.h); draws one rand().
     double GetSpeed() const;
 
     int m_level = 0;

@@ -3,11 +3,12 @@
 
 #include <wx/string.h>
 
-// Geometry of the play-field, in pixels.
+// Geometry of the play-field, in the picture's units: a unit is one pixel of
+// the picture at scale 1, s device pixels at scale s.
 constexpr int kFieldWidth = 300;
 constexpr int kDeadLine = 280;  // y of the dead line; a word ends when its bottom reaches it
 
-// One falling piece of text: its top-left corner, direction and step length.
+// One falling word: its text, top-left corner, direction and step length.
 class Word {
 public:
     // A word at the top edge, at a random x in 0..279 and a random downward

@@ -9,7 +9,7 @@
 // The words on the field, in spawn order: later words are drawn over earlier ones.
 using WordList = std::list<Word>;
 
-// Drawn size of a text, in pixels.
+// Drawn size of a text, in units (Word.h).
 struct TextExtent {
     int width = 0;
     int height = 0;
@@ -25,7 +25,7 @@ bool SpawnWord(WordList& words, const Status& status);
 
 // Once per scene pass: steps every word once, in list order. A word that has
 // reached the dead line leaves the list and credits one EXP; every other word
-// is drawn at its position truncated to whole pixels.
+// is drawn at its position truncated to whole units.
 //   measure(text) -> TextExtent: the text's size where it will be drawn;
 //   draw(text, x, y): draws the text with its top-left corner at (x, y).
 template <typename Measure, typename Draw>

@@ -2,7 +2,8 @@
 
 #include "app/MyApp.h"
 
-// Built for wxGTK; wxMSW starts through WinMain (app/msw/main.cpp).
+// Taken by every port that has no file of its own for this piece
+// (docs/ports.md): today wxGTK; wxMSW starts through WinMain (app/msw/main.cpp).
 // The game takes no arguments. Handing the library only the program name
 // means none of them can reach wxWidgets or GTK, and nothing is printed about
 // them (not even wxWidgets' warning for arguments that are not valid UTF-8).

@@ -7,7 +7,8 @@
 
 namespace picture {
 
-// Built for wxGTK.
+// Taken by every port that has no file of its own for this piece
+// (docs/ports.md): today wxGTK.
 // Where windows count in their own units and the screen has more pixels
 // than that (wxGTK at GDK_SCALE 2, or on a Wayland output at scale 2), a
 // bitmap carries the scale factor itself: a DC on it draws in the picture's

@@ -4,8 +4,9 @@
 
 #include <vector>
 
-// Built for wxMSW, which draws text through the DC itself: each different
-// text is measured once, and drawn by the DC.
+// Taken by every port that has no file of its own for this piece
+// (docs/ports.md): today wxMSW, which draws text through the DC itself: each
+// different text is measured once, and drawn by the DC.
 class TextLayouts::Impl {
 public:
     explicit Impl(wxDC& dc) : m_dc(dc) {}

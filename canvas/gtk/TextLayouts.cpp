@@ -3,7 +3,7 @@
 // The rule: every text gets the pixels, size and place that a one-line
 // PangoLayout drawn with pango_cairo_show_layout gives it. The tests
 // text_drawing, text_drawing_subpixel and scene guard it, against
-// tests/canvas/gtk/LayoutTexts.cpp.
+// tests/canvas/gtk/PangoReference.cpp.
 //
 // The pipeline, for each different text of a pass:
 // 1. Find: a text met before in the pass is taken as it was shaped.
@@ -19,18 +19,8 @@
 // Pango, as boxes. Where the clip is not one rectangle, every run is a call
 // of its own. Limit: horizontal text only.
 //
-// What each layer saves, in instructions a pass at 23 words (bench/count-
-// instructions; with all of them a pass takes 1.31 million, 0.45 million of
-// which zero the new bitmap):
-// - glyphs drawn without layouts, against one PangoLayout for each different
-//   text: 738 thousand (bench/run: the pass 185 -> 96 us);
-// - each different text shaped once a pass: 251 thousand;
-// - items taken from texts before (letters, ASCII texts, other fonts): 151
-//   thousand, of which 18 thousand for other fonts;
-// - runs gathered into shared cairo calls: 64 thousand;
-// - one Pango context a pass: 7 thousand;
-// - the text found last for a first character tried first: 2 thousand, 35
-//   thousand at 102 words.
+// What each layer saves, measured with bench/count-instructions and
+// bench/run: docs/measuring.md, "What the text drawing's layers save".
 #include "canvas/TextLayouts.h"
 
 #include <pango/pangocairo.h>

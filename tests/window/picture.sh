@@ -1,6 +1,7 @@
 # Helpers for the real-window tests, which source this file: running the game
 # and closing it, and looking at screenshots of its picture (ImageMagick). A
-# picture is 300 x 360, as the game draws it.
+# picture is 300 x 360 at scale 1, PICTURE_SCALE times that on a screen at a
+# scale.
 
 failures=0
 fail() {
@@ -219,7 +220,7 @@ FIELD=300x279+0+0
 PANEL=300x49+0+311
 LABEL=225x28+75+281
 
-# check_start_picture FILE: band, lines, label and the panel where they belong.
+# check_picture_layout FILE: band, lines, label and the panel where they belong.
 check_picture_layout() {
     local shot=$1
     check "band colour at (5,295)" test "$(pixel "$shot" 5 295)" = "255,220,255"

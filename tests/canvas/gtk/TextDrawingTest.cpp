@@ -1,5 +1,5 @@
 // The game's own text drawing (canvas/gtk/TextLayouts.cpp) against a
-// PangoLayout for each text (tests/canvas/gtk/LayoutTexts.cpp): the same
+// PangoLayout for each text (tests/canvas/gtk/PangoReference.cpp): the same
 // pixels, sizes and word positions, at scale 1 and 2. Needs a display.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -14,7 +14,7 @@
 #include "canvas/Scene.h"
 #include "canvas/TextLayouts.h"
 #include "game/WordField.h"
-#include "tests/canvas/gtk/LayoutTexts.h"
+#include "tests/canvas/gtk/PangoReference.h"
 #include "tests/support/PanelText.h"
 
 namespace {
@@ -58,7 +58,7 @@ wxImage PangoLayoutPass(double scale, WordList& words, Status& status, Shifted s
         scale,
         [&](wxDC& dc) {
             {
-                LayoutTexts texts(dc);
+                PangoReference texts(dc);
                 PassWords(
                     words, status, [&texts](const wxString& text) { return texts.Measure(text); },
                     [&](const wxString& text, int x, int y) {
@@ -67,10 +67,10 @@ wxImage PangoLayoutPass(double scale, WordList& words, Status& status, Shifted s
             }
             dc.SetTextForeground(wxColour(255, 0, 0));
             dc.SetFont(LabelFont());
-            LayoutTexts(dc).Draw("DEAD LINE", kLabelAt.x + labelShift, kLabelAt.y);
+            PangoReference(dc).Draw("DEAD LINE", kLabelAt.x + labelShift, kLabelAt.y);
             dc.SetTextForeground(wxColour(0, 0, 255));
             dc.SetFont(panel::Font());
-            LayoutTexts texts(dc);
+            PangoReference texts(dc);
             const struct {
                 wxRect cell;
                 wxString text;
@@ -215,7 +215,7 @@ TEST_P(TextDrawingTest, TextsOfManyKindsMeasureAndDrawAsTheirLayouts) {
             };
             const wxImage expected = Compose(scale, [&](wxDC& dc) {
                 if (font.IsOk()) dc.SetFont(font);
-                LayoutTexts layouts(dc);
+                PangoReference layouts(dc);
                 draw(layouts, expectedSize);
             });
             const wxImage picture = Compose(scale, [&](wxDC& dc) {
@@ -249,7 +249,7 @@ TEST_P(TextDrawingTest, LettersOfManyScriptsMeasureAndDrawAsTheirLayouts) {
         }
     };
     const wxImage expected = Compose(scale, [&](wxDC& dc) {
-        LayoutTexts layouts(dc);
+        PangoReference layouts(dc);
         draw(layouts, expectedSizes);
     });
     const wxImage picture = Compose(scale, [&](wxDC& dc) {

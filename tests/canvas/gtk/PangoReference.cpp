@@ -1,4 +1,4 @@
-#include "tests/canvas/gtk/LayoutTexts.h"
+#include "tests/canvas/gtk/PangoReference.h"
 
 #include <pango/pangocairo.h>
 #include <wx/font.h>
@@ -25,7 +25,7 @@ struct Layout {
 
 }  // namespace
 
-class LayoutTexts::Impl {
+class PangoReference::Impl {
 public:
     explicit Impl(wxDC& dc)
         : m_dc(dc),
@@ -87,12 +87,12 @@ private:
     std::vector<Layout> m_layouts;
 };
 
-LayoutTexts::LayoutTexts(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
+PangoReference::PangoReference(wxDC& dc) : m_impl(std::make_unique<Impl>(dc)) {}
 
-LayoutTexts::~LayoutTexts() = default;
+PangoReference::~PangoReference() = default;
 
-TextExtent LayoutTexts::Measure(const wxString& text) { return m_impl->Find(text).size; }
+TextExtent PangoReference::Measure(const wxString& text) { return m_impl->Find(text).size; }
 
-void LayoutTexts::Draw(const wxString& text, int x, int y) {
+void PangoReference::Draw(const wxString& text, int x, int y) {
     m_impl->Draw(m_impl->Find(text), x, y);
 }
