@@ -10,6 +10,13 @@
 ensure_architecture arm64
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" \
     "${ARM64_PACKAGES[@]}" "${ARM64_BENCH_PACKAGES[@]}"
+# Only a qemu built with its plugin interface has the "plugin" log item:
+# Debian 12's qemu-user has it; Debian 13's is linked statically, without it.
+if ! qemu-aarch64 -d help | grep -q '^plugin '; then
+    echo "bench/count-instructions --arm64: this qemu-aarch64 cannot load plugins" \
+        "(Debian 13's qemu-user is linked statically, without them); Debian 12's can" >&2
+    exit 1
+fi
 options=(-DCMAKE_BUILD_TYPE=Release -DLETTERFALL_BENCH=ON -DLETTERFALL_TESTS=OFF)
 build_in build-bench "${options[@]}" --target scene_bench >/dev/null
 build_in build-bench-arm64 "${options[@]}" \
