@@ -8,7 +8,11 @@ measure-one.sh prints. MODE is "turn" (the program alone, one run after
 another), "pair" (the game and the floor at the same time, each in its own
 session; ROUND numbers the pair), "reference" (likewise, the game beside the
 straightforward version of it) or "against" (the game beside the game built
-from another commit)."""
+from another commit).
+
+Records of bench/first-pictures.sh are read too: "start ROUND DISPLAY PROGRAM MS",
+one start timed from exec to its first picture on the screen, and "programs
+DISPLAY PROGRAM STARTED FAILED", what the game started."""
 
 import statistics
 import sys
@@ -17,6 +21,7 @@ from collections import defaultdict
 GAME = "letterfall"
 FLOOR = "blit_floor_kept_theme"
 REFERENCE = "reference"
+BLANK = "blank_frame"
 FIGURES = ("seconds", "ticks", "pictures", "passes", "cpu", "xvfb", "weston", "wineserver",
            "first", "window", "rss", "pss", "peak")
 SERVERS = (("xvfb", "Xvfb"), ("weston", "weston"), ("wineserver", "wineserver"))
@@ -128,8 +133,47 @@ def ratio_table(runs, title, other=FLOOR):
                   f" {spread(ratios(runs, key, other)[display], 2):>17}")
 
 
+def read_starts(lines):
+    """The starts timed to their first picture, and the counts of programs started."""
+    starts, programs = [], []
+    for line in lines:
+        words = line.split()
+        if len(words) == 5 and words[0] == "start":
+            starts.append(dict(round=words[1], display=words[2], program=words[3],
+                               ms=number(words[4])))
+        elif len(words) == 5 and words[0] == "programs":
+            programs.append(dict(display=words[1], program=words[2], started=int(words[3]),
+                                 failed=int(words[4])))
+    return starts, programs
+
+
+def starts_table(starts, programs):
+    """Medians of the first pictures, over the blank frame's median on the same display."""
+    count = max(sum(1 for s in starts if s["display"] == d and s["program"] == GAME)
+                for d in {s["display"] for s in starts})
+    print(f"First picture on the screen, ms from exec: {count} starts of each program in turns, "
+          "medians [ranges]")
+    print(f"{'':34} {'first picture':>19} {'over ' + BLANK:>17}")
+    groups = defaultdict(list)
+    for start in starts:
+        groups[(start["display"], start["program"])].append(start["ms"])
+    for (display, program), values in groups.items():
+        blank = median(groups.get((display, BLANK), []))
+        ours = median(values)
+        over = f"{ours / blank:.2f}" if ours is not None and blank else "-"
+        print(f"{display + ' ' + program:34} {spread(values, 0):>19} {over:>17}")
+    for count in programs:
+        print(f"Programs {count['program']} started on {count['display']}: {count['started']} "
+              f"(execs that found no program: {count['failed']})")
+
+
 def main():
-    runs = read_runs(sys.stdin)
+    lines = sys.stdin.readlines()
+    runs = read_runs(lines)
+    starts, programs = read_starts(lines)
+    if starts:
+        starts_table(starts, programs)
+        print()
     turns = [r for r in runs if r["mode"] == "turn"]
     pairs = [r for r in runs if r["mode"] == "pair"]
     against = [r for r in runs if r["mode"] == "against"]

@@ -7,9 +7,10 @@
 # for the title's katakana.
 BUILD_PACKAGES=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-core fonts-ipafont-mincho)
 # To test it: GoogleTest, private X servers with a window manager, a Wayland
-# compositor, tools to look at windows and screenshots, and gdb for the
-# backtraces a window test records when it times out.
-TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream gdb)
+# compositor, tools to look at windows and screenshots, gdb for the
+# backtraces a window test records when it times out, and strace with a
+# session bus of the test's own to see that the game starts no program.
+TEST_PACKAGES=(libgtest-dev xvfb openbox weston x11-utils x11-xserver-utils wmctrl xdotool imagemagick desktop-file-utils appstream gdb strace dbus-daemon)
 # To measure it: Google Benchmark, valgrind for instruction counts, and
 # Mesa's EGL and software GL for weston's GL renderer.
 BENCH_PACKAGES=(libbenchmark-dev valgrind libegl-mesa0 libgl1-mesa-dri)

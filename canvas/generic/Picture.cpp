@@ -1,7 +1,8 @@
 #include "canvas/Picture.h"
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/utils.h>
+#include <wx/image.h>
 
 #include "canvas/Scene.h"
 
@@ -34,10 +35,27 @@ namespace {
 // s both are s: at scale 2 the lines were not moved at all, a device pixel
 // up and left of their place; at scale 3 they were moved by a ninth of a
 // unit, with grey edges.
+//
+// The library that is loaded may be newer than the one the game was built
+// with, or patched. Its version is not to be had without
+// wxGetLibraryVersionInfo(), which describes the whole system first, by
+// running shell commands and lsb_release (over forty programs). So the
+// loaded library's own drawing tells, once, at the first pass at a scale
+// above 1 (well under a millisecond): a line along y = 1 across a bitmap of
+// 2 x 2 units at scale 2 covers the pixel rows 2 and 3 where the stroke is
+// moved, and rows 1 and 2 where it is not.
 bool MovesLinesByScale() {
     static const bool older = [] {
-        const wxVersionInfo version = wxGetLibraryVersionInfo();
-        return version.GetMajor() == 3 && version.GetMinor() == 2 && version.GetMicro() < 5;
+        wxBitmap probe;
+        probe.CreateWithDIPSize(wxSize(2, 2), 2);
+        wxMemoryDC dc(probe);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.DrawLine(0, 1, 2, 1);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage rows = probe.ConvertToImage();
+        const auto dark = [&rows](int y) { return rows.GetGreen(1, y) < 128; };
+        return dark(1) && dark(2) && !dark(3);
     }();
     return older;
 }
@@ -50,7 +68,8 @@ bool MovesLinesByScale() {
 // nothing else here.
 LinesOnPixels::LinesOnPixels(wxDC& dc, Strokes strokes) : m_dc(dc), m_strokes(strokes) {
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || !MovesLinesByScale()) return;
+    // At scale 1 the product is 1, odd: every version moves the stroke right.
+    if (!gc || gc->GetContentScaleFactor() == 1 || !MovesLinesByScale()) return;
     m_contentScale = gc->GetContentScaleFactor();
     gc->SetContentScaleFactor(1 / m_contentScale);
 }

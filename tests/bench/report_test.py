@@ -106,6 +106,31 @@ class ReportTest(unittest.TestCase):
         # 0.8 / 2.0 and 1.0 / 3.0.
         self.assertIn("0.37 [0.33-0.40]", row, msg=row)
 
+    def test_first_pictures_over_the_blank_frame_on_each_display(self):
+        # Medians 110 over 100 on X11; on Wayland a start that showed no
+        # picture counts for nothing, and without the blank frame no ratio.
+        text = self.report([
+            "start 1 x11 letterfall 100.0", "start 1 x11 blank_frame 90.5",
+            "start 2 x11 blank_frame 100.0", "start 2 x11 letterfall 110.0",
+            "start 3 x11 letterfall 130.0", "start 3 x11 blank_frame 120.0",
+            "start 1 wayland letterfall -", "start 2 wayland letterfall 150.0",
+            "programs x11 letterfall 0 13",
+            record("turn 1 x11 letterfall", 500, 750),
+        ])
+        cases = [
+            ("x11 letterfall", ["110", "[100-130]", "1.10"]),
+            ("x11 blank_frame", ["100", "[90-120]", "1.00"]),
+            ("wayland letterfall", ["150", "-"]),
+        ]
+        for label, figures in cases:
+            row = self.row(text, "First picture", label)
+            self.assertEqual(row.split()[2:], figures, msg=row)
+        self.assertIn("Programs letterfall started on x11: 0 (execs that found no program: 13)",
+                      text)
+        # The runs' records beside them are read as before.
+        turn = self.row(text, "In turns", "x11 letterfall")
+        self.assertIn("1.500", turn, msg=turn)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -91,9 +91,13 @@ argb_of() {
 }
 # check_icon_sizes ICONS SIZE...: the window $win carries the program's own
 # icon, pixel for pixel the project's PNGs in ICONS (data/icons), at each size.
+# The game may give it just after its first picture: until then the window
+# has GTK's generic icon, so the checks wait for the last size to be there.
 check_icon_sizes() {
     local icons=$1 size
     shift
+    has_icon_of() { [ -n "$(icon_of "$win" "$1" | head -1)" ]; }
+    wait_until 5 has_icon_of "${*: -1}"
     for size in "$@"; do
         check "the window's $size x $size icon is the program's" \
             cmp -s <(icon_of "$win" "$size") <(argb_of "$icons/${size}x${size}/io.github.letterfall.Letterfall.png")
