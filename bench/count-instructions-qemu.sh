@@ -12,7 +12,9 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@
     "${ARM64_PACKAGES[@]}" "${ARM64_BENCH_PACKAGES[@]}"
 # Only a qemu built with its plugin interface has the "plugin" log item:
 # Debian 12's qemu-user has it; Debian 13's is linked statically, without it.
-if ! qemu-aarch64 -d help | grep -q '^plugin '; then
+# (qemu ends its list of log items with status 1.)
+log_items=$(qemu-aarch64 -d help 2>&1 || true)
+if ! grep -q '^plugin ' <<<"$log_items"; then
     echo "bench/count-instructions --arm64: this qemu-aarch64 cannot load plugins" \
         "(Debian 13's qemu-user is linked statically, without them); Debian 12's can" >&2
     exit 1
