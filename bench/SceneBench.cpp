@@ -68,6 +68,24 @@ void BM_PassOffScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PassOffScreen)->Arg(0)->Arg(23)->Arg(35)->Arg(102)->Unit(benchmark::kMicrosecond);
 
+// Passes onto a bitmap and nothing else, as many as LETTERFALL_BENCH_PASSES
+// says: for counting instructions where only a whole run's can be counted
+// (under qemu), as the difference of two runs that differ in passes alone.
+void BM_CountedPasses(benchmark::State& state) {
+    ResetGame(static_cast<int>(state.range(0)));
+    wxBitmap target(scene::kSize, -1);
+    wxMemoryDC dc(target);
+    for (auto _ : state) g_frame->GetCanvas()->Draw(dc);
+}
+void RegisterCountedPasses() {
+    const char* passes = std::getenv("LETTERFALL_BENCH_PASSES");
+    if (!passes) return;
+    for (int words : {0, 23, 35, 102})
+        benchmark::RegisterBenchmark("BM_CountedPasses", BM_CountedPasses)
+            ->Arg(words)
+            ->Iterations(std::atoi(passes));
+}
+
 void BM_BitmapAndContext(benchmark::State& state) {
     for (auto _ : state) {
         wxBitmap bitmap(scene::kSize, -1);
@@ -120,6 +138,7 @@ BENCHMARK(BM_CopyToScreen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    RegisterCountedPasses();
     // The library as the game starts it.
     DisableUnusedGl();
     int wxArgc = 1;

@@ -62,6 +62,13 @@ include(${PROJECT_SOURCE_DIR}/cmake/Documents.cmake)
 # would put its files under it too).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+if(CMAKE_CROSSCOMPILING)
+  # CPack would name this machine's architecture (dpkg --print-architecture);
+  # a cross-built package is for the compiler's target.
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -q DEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 # The long description, under the summary line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Capital letters appear one at a time at the top of a small window, fall at
