@@ -128,7 +128,8 @@ check "to the end, without rights: the installation is as it was" test "$(instal
 # offers no start.
 elevated_pages "$installer"
 if to_finish_page "to the end, elevated"; then
-    if shell=$("$WINE" "$probe" process shell 2>/dev/null | tr -d '\r'); then
+    shell=$("$WINE" "$probe" process shell 2>/dev/null | tr -d '\r')
+    if [ -n "$shell" ]; then
         check "to the end, elevated, with a shell window ($shell): \"Run Letterfall\", ticked" \
             grep -qxF "  &Run Letterfall [x]" "$work/page"
         press Return
