@@ -15,10 +15,16 @@
 //     status: an uninstaller's "_?=FOLDER" must be its last word, unquoted,
 //     which no argument list that Wine quotes can give.
 //   installer_probe limited COMMAND_LINE
-//     The same with the limited token linked to this process's elevated
-//     one, as a program runs that an administrator starts without asking
-//     for the rights (Wine starts every program elevated); prints "pid N"
-//     once it runs.
+//     The same with an administrator's limited token, as a program runs
+//     that an administrator starts without asking for the rights; prints
+//     "pid N" once it runs.
+//   installer_probe elevated COMMAND_LINE
+//     The same with the administrator's elevated token, as a program runs
+//     that was started with the rights.
+//     Wine gives an administrator both tokens, linked: Wine 8 starts every
+//     program with the elevated one, Wine 10 with the limited one. Each
+//     command takes this process's own token where it is the one asked for,
+//     else the one linked to it.
 //   installer_probe process TITLE
 //     For the visible top-level window titled TITLE: "pid N parent N
 //     elevated 0|1", its process, the process that started it and whether
@@ -190,18 +196,36 @@ int Run(const char* commandLine, HANDLE token = nullptr) {
     return static_cast<int>(status);
 }
 
-int RunLimited(const char* commandLine) {
+// Runs the command line with the token of the elevation asked for: this
+// process's own, or the one linked to it.
+int RunAs(const char* commandLine, bool elevatedAsked) {
     HANDLE own = nullptr;
-    TOKEN_LINKED_TOKEN linked{};
+    TOKEN_ELEVATION elevation{};
     DWORD size = 0;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &own) ||
-        !GetTokenInformation(own, TokenLinkedToken, &linked, sizeof linked, &size)) {
-        std::fprintf(stderr, "no limited token: error %lu\n", GetLastError());
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY | TOKEN_DUPLICATE | TOKEN_ASSIGN_PRIMARY,
+                          &own) ||
+        !GetTokenInformation(own, TokenElevation, &elevation, sizeof elevation, &size)) {
+        std::fprintf(stderr, "no token of this process: error %lu\n", GetLastError());
         return 127;
     }
-    int status = Run(commandLine, linked.LinkedToken);
-    CloseHandle(linked.LinkedToken);
+    HANDLE token = nullptr;
+    if ((elevation.TokenIsElevated != 0) == elevatedAsked) {
+        if (!DuplicateTokenEx(own, MAXIMUM_ALLOWED, nullptr, SecurityImpersonation, TokenPrimary,
+                              &token))
+            token = nullptr;
+    } else {
+        TOKEN_LINKED_TOKEN linked{};
+        if (GetTokenInformation(own, TokenLinkedToken, &linked, sizeof linked, &size))
+            token = linked.LinkedToken;
+    }
     CloseHandle(own);
+    if (!token) {
+        std::fprintf(stderr, "no %s token: error %lu\n", elevatedAsked ? "elevated" : "limited",
+                     GetLastError());
+        return 127;
+    }
+    int status = Run(commandLine, token);
+    CloseHandle(token);
     return status;
 }
 
@@ -264,11 +288,13 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "limited") == 0) return RunLimited(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "limited") == 0) return RunAs(argv[2], false);
+    if (argc == 3 && std::strcmp(argv[1], "elevated") == 0) return RunAs(argv[2], true);
     if (argc == 3 && std::strcmp(argv[1], "process") == 0) return Process(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "acl") == 0) return Acl();
     std::fprintf(stderr,
                  "usage: installer_probe texts TITLE | type TITLE TEXT | hold FILE SECONDS | "
-                 "run COMMAND_LINE | limited COMMAND_LINE | process TITLE | acl PATH\n");
+                 "run COMMAND_LINE | limited COMMAND_LINE | elevated COMMAND_LINE | process TITLE | "
+                 "acl PATH\n");
     return 2;
 }

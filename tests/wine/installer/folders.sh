@@ -88,8 +88,7 @@ to_folder_page && "$WINE" "$probe" type "$setup_title" 'C:\Games/Letterfall' && 
 if check "C:\\Games/Letterfall on the page: installed" at_page "$setup_title" "$finish"; then
     check "C:\\Games/Letterfall on the page: the Finish page names C:\\Games\\Letterfall" \
         grep -qF 'is installed in C:\Games\Letterfall.' "$work/page"
-    press Return
-    wait_until 20 pages_ended
+    leave_finish_page "C:\\Games/Letterfall on the page"
 fi
 check "C:\\Games/Letterfall on the page: into C:\\Games\\Letterfall" \
     test "$(entry_string InstallLocation)" = 'C:\Games\Letterfall'
@@ -116,8 +115,7 @@ check "C:\\Games on the page: the proposal in the folder's field" \
     at_page "$setup_title" '  C:\Games\Letterfall'
 press Return
 if check "C:\\Games on the page: installed" at_page "$setup_title" "$finish"; then
-    press Return
-    wait_until 20 pages_ended
+    leave_finish_page "C:\\Games on the page"
 fi
 check "C:\\Games on the page: the four files in C:\\Games\\Letterfall" \
     test "$(files_in "$drive_c/Games/Letterfall")" = "$files"

@@ -170,11 +170,12 @@ start_clean() {
 # status ("_?=" and "/D=" take the rest of the line, unquoted).
 run_line() { "$WINE" "$probe" run "$1" >"$work/run.log" 2>&1; }
 # limited_line COMMAND_LINE: run_line, as a program runs that an
-# administrator starts without asking for the rights (Wine starts every
-# program elevated); the probe prints "pid N" of it in $work/limited.out,
-# and Wine traces the programs it starts into $work/limited.log (wine.sh
-# would turn the trace off). asked_for_rights: it asked Windows for
-# administrator rights (ShellExecute's runas).
+# administrator starts without asking for the rights (Wine 8 starts every
+# program elevated, Wine 10 none: the probe takes the token asked for); the
+# probe prints "pid N" of it in $work/limited.out, and Wine traces the
+# programs it starts into $work/limited.log (wine.sh would turn the trace
+# off). asked_for_rights: it asked Windows for administrator rights
+# (ShellExecute's runas).
 limited_line() {
     WINEDEBUG=trace+exec wine "$probe" limited "$1" >"$work/limited.out" 2>"$work/limited.log"
 }
@@ -203,6 +204,11 @@ setup_game() {
     [ -s "$work/game" ]
 }
 GAME_TITLE_TEXT='wxWidgetsスタート!!'
+# close_setup_game LABEL: closes the window of the game that Setup started.
+close_setup_game() {
+    wmctrl -i -c "$(wmctrl -l | awk '/wxWidgets/ { print $1; exit }')"
+    check "$1: the game closes" wait_until 10 not setup_game
+}
 
 # hold FILE: keeps FILE open, sharing nothing, as another program may, so
 # that it can be neither written nor removed, until release.
@@ -229,9 +235,14 @@ at_page() {
 # press KEY: to the window that has the focus, the page that came last.
 press() { xdotool key --clearmodifiers "$1"; }
 # start_pages PROGRAM [ARGS...]: runs an installer or uninstaller with its
-# pages; sets pages_pid.
+# pages; sets pages_pid. elevated_pages PROGRAM: the same, with
+# administrator rights.
 start_pages() {
     "$WINE" "$@" >"$work/pages.log" 2>&1 &
+    pages_pid=$!
+}
+elevated_pages() {
+    "$WINE" "$probe" elevated "\"$(win_path "$1")\"" >"$work/pages.log" 2>&1 &
     pages_pid=$!
 }
 pages_ended() { ! kill -0 "$pages_pid" 2>/dev/null; }
@@ -248,6 +259,17 @@ scope_page="Choose who may play"
 licence="Letterfall is free software under the MIT licence."
 choose_folder="Choose Install Location"
 finish="Letterfall is installed"
+# leave_finish_page LABEL: ends Setup from its Finish page; where the page
+# starts the game ("Run Letterfall", ticked), closes the game it started.
+leave_finish_page() {
+    local runs=0
+    grep -qxF "  &Run Letterfall [x]" "$work/page" && runs=1
+    press Return
+    check "$1: setup ends" wait_until 20 pages_ended
+    if [ "$runs" = 1 ] && check "$1: the game that the Finish page starts" wait_until 30 setup_game; then
+        close_setup_game "$1"
+    fi
+}
 # to_folder_page: from the start of a first install's pages to its folder
 # page, for anyone who uses this computer.
 to_folder_page() {

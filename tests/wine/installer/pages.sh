@@ -8,10 +8,10 @@
 . "$(dirname "$0")/helpers.sh"
 start_clean
 
-# A first install, cancelled on the folder page. Wine starts every program
-# with administrator rights, so the scope page offers an installation for
-# anyone first, without asking for them.
-start_pages "$installer"
+# A first install, cancelled on the folder page. Started with administrator
+# rights, the scope page offers an installation for anyone first, without
+# asking for them.
+elevated_pages "$installer"
 if check "pages: the welcome page" at_page "$setup_title" "$welcome"; then
     check "pages: the title is \"$setup_title\", no more" \
         test "$(wmctrl -l | grep -c " $setup_title\$")" = 1
@@ -122,16 +122,31 @@ if to_finish_page "to the end, without rights"; then
 fi
 check "to the end, without rights: the installation is as it was" test "$(installation)" = "$as_it_was"
 
-# Started with administrator rights, as Wine starts every program: its
-# Finish page would start the game with the desktop shell's token, and
-# Wine has no shell window to give one, so it offers no start.
-start_pages "$installer"
+# Started with administrator rights: its Finish page starts the game with
+# the desktop shell's token, the signed-in user's, as the shell would. Wine
+# 10 has a shell window; Wine 8 has none to give a token, and there the page
+# offers no start.
+elevated_pages "$installer"
 if to_finish_page "to the end, elevated"; then
-    check "to the end, elevated: no \"Run Letterfall\"" not grep -qF "Run Letterfall" "$work/page"
-    press Return
-    check "to the end, elevated: setup ends" wait_until 20 pages_ended
+    shell=$("$WINE" "$probe" process shell 2>/dev/null | tr -d '\r')
+    if [ -n "$shell" ]; then
+        check "to the end, elevated, with a shell window ($shell): \"Run Letterfall\", ticked" \
+            grep -qxF "  &Run Letterfall [x]" "$work/page"
+        press Return
+        check "to the end, elevated: setup ends" wait_until 20 pages_ended
+        if check "to the end, elevated: the game starts" wait_until 30 setup_game; then
+            check "to the end, elevated: the game runs without the rights ($(cat "$work/game"))" \
+                grep -qE "^pid [0-9]+ parent [0-9]+ elevated 0\$" "$work/game"
+            close_setup_game "to the end, elevated"
+        fi
+    else
+        check "to the end, elevated, no shell window: no \"Run Letterfall\"" \
+            not grep -qF "Run Letterfall" "$work/page"
+        press Return
+        check "to the end, elevated: setup ends" wait_until 20 pages_ended
+        check "to the end, elevated: no game started" not setup_game
+    fi
 fi
-check "to the end, elevated: no game started" not setup_game
 check "to the end, elevated: the installation is as it was" test "$(installation)" = "$as_it_was"
 
 # The uninstaller through its pages while the game runs, declined: nothing

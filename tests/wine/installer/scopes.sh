@@ -74,13 +74,17 @@ install_silently /AllUsers /CurrentUser
 check "/S /AllUsers /CurrentUser: exit status 2" test $? -eq 2
 check "/S /AllUsers /CurrentUser: nothing changed" same_prefix
 
-# Through the pages, run without rights: "Only for me" chosen, the folder
-# page proposes the user's own folder, no rights are asked for, and the game
-# that the Finish page starts is Setup's own child, without rights.
+# Through the pages, run without rights: the choice for anyone says that
+# Windows asks for them; "Only for me" chosen, the folder page proposes the
+# user's own folder, no rights are asked for, and the game that the Finish
+# page starts is Setup's own child, without rights.
 limited_line "\"$(win_path "$installer")\"" &
 pages_pid=$!
 if at_page "$setup_title" "$welcome" && press Return && check "pages: who may play" \
     at_page "$setup_title" "$scope_page"; then
+    check "pages: for anyone, Windows would ask for the rights" grep -qxF \
+        "  Into Program Files, for every account. Windows asks for administrator rights when you click Install." \
+        "$work/page"
     press alt+o
     check "pages: only for me, chosen" at_page "$setup_title" "&Only for me ($(user_folder USERNAME)) [x]"
     press Return
@@ -97,8 +101,7 @@ if at_page "$setup_title" "$welcome" && press Return && check "pages: who may pl
             setup_pid=$(tr -d '\r' <"$work/limited.out" | sed -n 's/^pid //p')
             check "pages: the game is Setup's child (process $setup_pid), without rights ($(cat "$work/game"))" \
                 grep -qE "^pid [0-9]+ parent $setup_pid elevated 0\$" "$work/game"
-            wmctrl -i -c "$(wmctrl -l | awk '/wxWidgets/ { print $1; exit }')"
-            check "pages: the game closes" wait_until 10 not setup_game
+            close_setup_game "pages"
         fi
     fi
 fi
