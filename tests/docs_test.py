@@ -35,8 +35,8 @@ TREE = list(tree_files())
 FILE_NAMES = {os.path.basename(f) for f in TREE} | set(os.listdir(build))
 
 
-# add_test(NAME name ...) and letterfall_add_display_test(name ...), not its definition.
-NAMED = re.compile(r"(?:add_test\(NAME|(?<!function\()letterfall_add_display_test\()\s*([\w${}]+)")
+# add_test(NAME name ...) and letterfall_add_*_test(name ...), not their definitions.
+NAMED = re.compile(r"(?:add_test\(NAME|(?<!function\()letterfall_add_\w+_test\()\s*([\w${}]+)")
 
 
 def test_names():
