@@ -25,8 +25,10 @@ fi
 pass "a picture at $PICTURE_SCALE times the size, its band whole"
 shoot_from_screen "$work/shot.png"
 reading=$(panel_reader --scale="$PICTURE_SCALE" "$work/shot.png" 0 0)
+# The game starts at LEVEL 20 and may have gone up a level or two by the
+# time the picture is found on a loaded machine; LIFE stays 3.
 check "its panel reads as texts drawn at scale $PICTURE_SCALE (read: $reading)" \
-    grep -qE '^20 [0-9]+ 3 [0-9]+$' <<<"$reading"
+    grep -qE '^2[0-9] [0-9]+ 3 [0-9]+$' <<<"$reading"
 check_lines "$work/shot.png" "$PICTURE_SCALE" "scale $PICTURE_SCALE"
 
 # The icon beside the title is 16 units wide, drawn from the program's icon
