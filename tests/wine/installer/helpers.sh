@@ -204,9 +204,16 @@ setup_game() {
     [ -s "$work/game" ]
 }
 GAME_TITLE_TEXT='wxWidgetsスタート!!'
+# setup_game_window: the game's window is listed by the window manager, in
+# $win; its process may be there a moment before.
+setup_game_window() {
+    win=$(wmctrl -l | awk '/wxWidgets/ { print $1; exit }')
+    [ -n "$win" ]
+}
 # close_setup_game LABEL: closes the window of the game that Setup started.
 close_setup_game() {
-    wmctrl -i -c "$(wmctrl -l | awk '/wxWidgets/ { print $1; exit }')"
+    wait_until 20 setup_game_window
+    wmctrl -i -c "$win"
     check "$1: the game closes" wait_until 10 not setup_game
 }
 

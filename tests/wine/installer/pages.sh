@@ -114,7 +114,7 @@ if to_finish_page "to the end, without rights"; then
         setup_pid=$(tr -d '\r' <"$work/limited.out" | sed -n 's/^pid //p')
         check "to the end, without rights: started by Setup itself (process $setup_pid), without the rights ($(cat "$work/game"))" \
             grep -qE "^pid [0-9]+ parent $setup_pid elevated 0\$" "$work/game"
-        win=$(wmctrl -l | awk '/wxWidgets/ { print $1; exit }')
+        wait_until 20 setup_game_window
         check "to the end, without rights: the game's title" test "$(title_of "$win")" = "$GAME_TITLE"
         wmctrl -i -c "$win"
         check "to the end, without rights: the game closes" wait_until 10 not setup_game
