@@ -28,8 +28,5 @@ void SetProgramName();
 // unless the user asks for GL (app/gtk/UnusedGl.cpp; app/generic/UnusedGl.cpp
 // elsewhere). Called before the toolkit starts.
 void DisableUnusedGl();
-// Starts reading the system's fonts in the background, before the toolkit
-// starts, so that the first picture does not wait for it (app/gtk/FontStart.cpp).
-void StartFonts();
 
 #endif

@@ -8,7 +8,6 @@
 // means none of them can reach wxWidgets or GTK, and nothing is printed about
 // them (not even wxWidgets' warning for arguments that are not valid UTF-8).
 int main(int argc, char** argv) {
-    StartFonts();
     SetProgramName();
     DisableUnusedGl();
     char* programName = argc > 0 ? argv[0] : nullptr;
