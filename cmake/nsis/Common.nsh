@@ -9,6 +9,8 @@
 !define ELEVATED_SWITCH "/Elevated"
 ; Held by the installer or uninstaller that runs, in every session.
 !define LOCK_NAME "Global\Letterfall Setup"
+; How long a silent run waits for another to let go of the lock, in ms.
+!define LOCK_WAIT 10000
 
 Var SHOW_FAILURES ; 1 where a failure is told in a message box
 Var ELEVATED_RUN  ; 1 in a run that ELEVATED_SWITCH started
@@ -38,7 +40,10 @@ Var FAILED        ; what could not be done, in a sentence
 ; START_RUN: in .onInit and un.onInit, before anything is read. A second
 ; installer or uninstaller says so and quits: the one that runs may be
 ; changing what it would read. The lock is a mutex that this run owns until
-; it ends (the uninstaller's last step waits for it, Uninstall.nsh).
+; it ends (the uninstaller's last step waits for it, Uninstall.nsh). Run
+; silently, as a script runs it, a run first waits LOCK_WAIT ms for the
+; lock: the quiet uninstall that the script ran a moment ago may still be
+; in its last step. With its pages, it says so at once.
 !macro START_RUN
   ${IfNot} ${Silent}
     StrCpy $SHOW_FAILURES 1
@@ -52,12 +57,20 @@ Var FAILED        ; what could not be done, in a sentence
     SetSilent silent
   ${Else}
     !insertmacro LOCK_ATTRIBUTES
-    System::Call 'kernel32::CreateMutexW(p R1, i 1, w "${LOCK_NAME}") p .R2 ?e'
-    Pop $R3
+    System::Call 'kernel32::CreateMutexW(p R1, i 0, w "${LOCK_NAME}") p .R2'
     System::Free $R1
+    StrCpy $R3 0
+    ${IfThen} ${Silent} ${|} StrCpy $R3 ${LOCK_WAIT} ${|}
     ; No handle at all: one of another account that may not be opened.
-    ${If} $R2 P= 0
-    ${OrIf} $R3 = 183 ; ERROR_ALREADY_EXISTS
+    ${If} $R2 P<> 0
+      System::Call 'kernel32::WaitForSingleObject(p R2, i R3) i .R3'
+    ${Else}
+      StrCpy $R3 -1
+    ${EndIf}
+    ; WAIT_OBJECT_0, or WAIT_ABANDONED (128): a run before this one ended
+    ; holding it, as every run does.
+    ${If} $R3 <> 0
+    ${AndIf} $R3 <> 128
       !insertmacro FAIL "${NAME} Setup or its uninstaller is running already. Let it finish, then try again."
     ${EndIf}
   ${EndIf}

@@ -38,12 +38,31 @@ Var IN_PLACE ; 1 when the uninstaller runs from the folder it removes
 ; un.Finish: the last step of an uninstall in place. Waits for the lock,
 ; which the uninstaller that started this one holds until it ends, then
 ; removes that one's file and the folders the installation made
-; (/Created=FOLDER) where they are empty.
+; (/Created=FOLDER) where they are empty. Where a Setup took the lock
+; first, as one started the moment the uninstall returned may, it leaves
+; everything as it is: the folder may hold that Setup's installation.
 Function un.Finish
   !insertmacro LOCK_ATTRIBUTES
   System::Call 'kernel32::CreateMutexW(p R1, i 0, w "${LOCK_NAME}") p .R2'
   System::Free $R1
-  System::Call 'kernel32::WaitForSingleObject(p R2, i 30000)'
+  ; WAIT_OBJECT_0, or WAIT_ABANDONED (128) once the uninstaller has ended
+  ; holding it. Still held after 30 s, the lock is another run's.
+  System::Call 'kernel32::WaitForSingleObject(p R2, i 30000) i .R3'
+  ${If} $R3 <> 0
+  ${AndIf} $R3 <> 128
+    Quit
+  ${EndIf}
+  ; The uninstaller removed its entry before it ended: an entry that names
+  ; the folder now is a later Setup's, and the uninstaller there its own.
+  StrCpy $R0 $INSTDIR
+  Call un.FullForm
+  StrCpy $R4 $R0
+  ReadRegStr $R0 HKLM "${ENTRY}" "InstallLocation"
+  Call un.FullForm
+  ${IfThen} $R0 == $R4 ${|} Quit ${|}
+  ReadRegStr $R0 HKCU "${ENTRY}" "InstallLocation"
+  Call un.FullForm
+  ${IfThen} $R0 == $R4 ${|} Quit ${|}
   ${GetParameters} $R0
   ${GetOptions} $R0 "/Created=" $CREATED
   ; A program that looks at the file, as Explorer does for its icon, may

@@ -10,6 +10,9 @@
 //   installer_probe hold FILE SECONDS
 //     Keeps FILE open for SECONDS, sharing nothing, so that no other process
 //     can write or delete it; prints "held" once it is.
+//   installer_probe read FILE SECONDS
+//     The same, but sharing reading, as a program that reads a file's icon
+//     does: others may read and run it, not write or delete it.
 //   installer_probe run COMMAND_LINE
 //     Runs COMMAND_LINE as it is, waits for its end and exits with its
 //     status: an uninstaller's "_?=FOLDER" must be its last word, unquoted,
@@ -156,8 +159,8 @@ int Type(const char* title) {
     return sent && done ? 0 : 1;
 }
 
-int Hold(const char* path, const char* seconds) {
-    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+int Hold(const char* path, const char* seconds, DWORD share = 0) {
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "cannot open %s: error %lu\n", path, GetLastError());
@@ -287,6 +290,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "texts") == 0) return Texts(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "type") == 0) return Type(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "read") == 0)
+        return Hold(argv[2], argv[3], FILE_SHARE_READ);
     if (argc == 3 && std::strcmp(argv[1], "run") == 0) return Run(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "limited") == 0) return RunAs(argv[2], false);
     if (argc == 3 && std::strcmp(argv[1], "elevated") == 0) return RunAs(argv[2], true);
@@ -294,7 +299,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "acl") == 0) return Acl();
     std::fprintf(stderr,
                  "usage: installer_probe texts TITLE | type TITLE TEXT | hold FILE SECONDS | "
-                 "run COMMAND_LINE | limited COMMAND_LINE | elevated COMMAND_LINE | process TITLE | "
-                 "acl PATH\n");
+                 "read FILE SECONDS | run COMMAND_LINE | limited COMMAND_LINE | "
+                 "elevated COMMAND_LINE | process TITLE | acl PATH\n");
     return 2;
 }

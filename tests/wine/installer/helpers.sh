@@ -218,10 +218,17 @@ close_setup_game() {
 }
 
 # hold FILE: keeps FILE open, sharing nothing, as another program may, so
-# that it can be neither written nor removed, until release.
+# that it can be neither written nor removed, until release. read_for
+# SECONDS FILE: keeps it open for SECONDS, sharing reading, as Explorer does
+# to show its icon: it can be run, not removed.
 held() { grep -q held "$work/hold"; }
 hold() {
     "$WINE" "$probe" hold "$1" 60 >"$work/hold" 2>&1 &
+    holder=$!
+    wait_until 20 held
+}
+read_for() {
+    "$WINE" "$probe" read "$2" "$1" >"$work/hold" 2>&1 &
     holder=$!
     wait_until 20 held
 }

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # One installer or uninstaller at a time: a second one fails with status 2
-# and changes nothing; two silent installs at once leave one whole
-# installation. And the quiet uninstall's status where the uninstall fails,
-# also where an elevated copy of the uninstaller does the work.
+# (silently, once it has waited for the first) and changes nothing; two
+# silent installs at once leave one whole installation. A Setup started
+# while the last step of an uninstall that has returned still runs waits
+# for it, and that step leaves an installation made meanwhile whole. And
+# the quiet uninstall's status where the uninstall fails, also where an
+# elevated copy of the uninstaller does the work.
 . "$(dirname "$0")/helpers.sh"
 start_clean
 
 install_silently
 check "installed" installed
 installed_state=$(prefix_state)
+
+# The last step of a quiet uninstall, which a copy of the uninstaller in the
+# temporary folder runs once the uninstall has returned, comes after a
+# Setup that ran at once and installed the game again: that installation's
+# uninstaller stays.
+mkdir "$work/last-step"
+cp "$uninstaller" "$work/last-step/"
+run_line "\"$(win_path "$work/last-step/Uninstall.exe")\" /Finish _?=$windows_folder"
+check "the uninstall's last step, after a new installation: it stays whole" installed
+check "the uninstall's last step, after a new installation: nothing changed" \
+    same_prefix "$installed_state"
 start_pages "$installer"
 if check "Setup's pages, open" at_page "$setup_title" "$welcome"; then
     install_silently
@@ -43,6 +57,23 @@ limited_line "$(entry_string QuietUninstallString)"
 check "without rights, the quiet uninstall: exit status 0" test $? -eq 0
 check "without rights, the quiet uninstall: by an elevated copy" asked_for_rights
 check "without rights, the quiet uninstall: done" wait_until 10 gone
+
+# Setup started as soon as the quiet uninstall returns, as a deployment
+# tool runs the two, while the uninstaller's own file is still being read
+# by another program, so that the uninstall's last step waits to remove it:
+# Setup waits for that step, and installs, whole.
+install_silently
+if check "the uninstaller's file read by another program" read_for 4 "$windows_folder\\Uninstall.exe"; then
+    quiet_uninstall
+    check "its file read, the quiet uninstall: exit status 0" test $? -eq 0
+    install_silently
+    check "Setup as soon as the uninstall returns: exit status 0" test $? -eq 0
+    check "Setup as soon as the uninstall returns: installed, whole" installed
+    check "Setup as soon as the uninstall returns: the same files" test "$(files_in_folder)" = "$files"
+fi
+release
+quiet_uninstall
+check "then uninstalled" wait_until 10 gone
 
 # Two silent installs at once: one installs, whole; the other does so after
 # it or fails with 2.

@@ -115,6 +115,7 @@ check "pages: uninstalled" wait_until 10 gone
 # Letterfall for everyone after this user had for themselves: each scope's
 # uninstall removes its own, and leaves the other's as it was.
 install_silently /CurrentUser
+check "both scopes: installed for the user first" test $? -eq 0
 "$WINE" reg copy "HKCU\\$entry_path" "HKCU\\Software\\Letterfall aside" /s /f >/dev/null 2>&1
 "$WINE" reg delete "HKCU\\$entry_path" /f >/dev/null 2>&1
 install_silently /AllUsers
